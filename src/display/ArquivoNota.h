@@ -6,9 +6,13 @@
 
 #include <cstdint>
 
-// The note file of one entry: "<folder>\id<six-digit id>.txt", ANSI text.
-// Every function throws ErroNotas (MarcasNotas.h) when the file system
-// refuses.
+// The note file of one entry: "<folder>\id<six-digit id>.txt", the note as
+// UTF-8 text (one written as Windows-1252 by an older version still reads
+// as it was written). Only a regular file of the notes folder is read or
+// written: a pipe, a device or a link that leads out of the folder is
+// refused. Every function throws ErroNotas (ErroNotas.h) when the file
+// system refuses, with the cause ArquivoRecusado and the file for a file
+// refused.
 namespace ArquivoNota {
 
 // The file-system path of the note of `id` in the notes folder `pasta`.
@@ -23,7 +27,7 @@ QString le(const QString& pasta, std::int32_t id);
 // leaves the previous file.
 void grava(const QString& pasta, std::int32_t id, const QString& texto, files::IFileWriter& gravador);
 
-// Removes the file if it exists.
+// Removes the file (a link: the link itself) if it exists.
 void apaga(const QString& pasta, std::int32_t id);
 
 }  // namespace ArquivoNota

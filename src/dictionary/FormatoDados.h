@@ -14,10 +14,14 @@ inline const QString kArquivoCabecalho = QStringLiteral("dic030.dat");
 // another version is refused rather than misread.
 inline constexpr int kVersao = 1;
 
-// Size of the header file: 16 bytes of numbers, then two 15-character
-// ANSI text fields padded with blanks (data version, data code).
-inline constexpr int kTamanhoCabecalho = 46;
+// The header file: four 32-bit little-endian numbers (format version,
+// entries, abbreviations, verbs), then two 15-character ANSI text fields
+// padded with blanks (data version, data code).
 inline constexpr int kTamanhoRotulo = 15;
+inline constexpr int kInicioRotuloVersao = 16;
+inline constexpr int kInicioRotuloCodigo = kInicioRotuloVersao + kTamanhoRotulo;
+inline constexpr int kTamanhoCabecalho = kInicioRotuloCodigo + kTamanhoRotulo;
+static_assert(kTamanhoCabecalho == 46);
 
 // Names of the word index's blobs (table `indice`). Each list blob holds
 // one UTF-8 text per entry (or term), each followed by "\n".

@@ -3,6 +3,7 @@
 #include "Ansi.h"
 #include "CConfig.h"
 #include "CodificaHTML.h"
+#include "FormatoDados.h"
 #include "IMiniVocabraDB.h"
 #include "ProgramPaths.h"
 #include "TabelaConfiguracoes.h"
@@ -16,12 +17,7 @@
 namespace modMain {
 namespace {
 
-// The header of dic030.dat: 16 bytes not read here, then the data version
-// and the data code, 15 ANSI characters each, padded with blanks.
-constexpr qsizetype kTamanhoCabecalho = 46;
-constexpr qsizetype kInicioRotuloV = 16;
-constexpr qsizetype kInicioRotuloC = 31;
-constexpr qsizetype kTamanhoRotulo = 15;
+namespace formato = dicionario::formato;
 
 struct Rotulos {
   QString versao;
@@ -29,7 +25,7 @@ struct Rotulos {
 };
 
 QString rotulo(const QByteArray& cabecalho, qsizetype inicio) {
-  QString texto = ansi::toUnicode(cabecalho.mid(inicio, kTamanhoRotulo));
+  QString texto = ansi::toUnicode(cabecalho.mid(inicio, formato::kTamanhoRotulo));
   const auto margem = [](QChar c) { return c == u' ' || c == u'\0'; };
   while (!texto.isEmpty() && margem(texto.back())) texto.chop(1);
   while (!texto.isEmpty() && margem(texto.front())) texto.remove(0, 1);
@@ -37,11 +33,11 @@ QString rotulo(const QByteArray& cabecalho, qsizetype inicio) {
 }
 
 std::optional<Rotulos> leCabecalho(const QString& pasta) {
-  QFile file(paths::toFileSystem(pasta + QStringLiteral("/dic030.dat")));
+  QFile file(paths::toFileSystem(pasta + u'/' + formato::kArquivoCabecalho));
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray cabecalho = file.read(kTamanhoCabecalho);
-  if (cabecalho.size() < kTamanhoCabecalho) return std::nullopt;
-  return Rotulos{rotulo(cabecalho, kInicioRotuloV), rotulo(cabecalho, kInicioRotuloC)};
+  const QByteArray cabecalho = file.read(formato::kTamanhoCabecalho);
+  if (cabecalho.size() < formato::kTamanhoCabecalho) return std::nullopt;
+  return Rotulos{rotulo(cabecalho, formato::kInicioRotuloVersao), rotulo(cabecalho, formato::kInicioRotuloCodigo)};
 }
 
 QString campoZero(IMiniVocabraDB& pesquisa) {

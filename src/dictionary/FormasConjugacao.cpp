@@ -1,42 +1,19 @@
 #include "FormasConjugacao.h"
 
+#include "LeituraConjugacao.h"
+
 namespace dicionario {
-namespace {
-
-QString formaVariada(const QString& modelo, const QString& forma) {
-  const qsizetype barra = forma.indexOf(u'|');
-  if (barra < 0) return QString();
-  const QString fim = forma.mid(barra + 1);
-  if (fim == u"/") return QString();
-  QString feita = modelo;
-  feita.replace(QChar(160), forma.left(barra));
-  return feita + fim;
-}
-
-}  // namespace
 
 QStringList formasDaConjugacao(const QString& verbo, const QString& dados) {
-  const QStringList partes = dados.split(QChar(160));
-  if (partes.size() != 2) return {};
-  const QString& regra = partes[0];
-  const qsizetype barra = regra.indexOf(u'|');
-  QString modelo;
-  if (barra >= 0) {
-    const QString variavel = regra.left(barra);
-    modelo = verbo.left(verbo.lastIndexOf(regra.mid(barra + 1)));
-    const qsizetype marca = modelo.lastIndexOf(variavel);
-    if (marca < 0) return {};
-    modelo[marca] = QChar(160);
-  } else {
-    const qsizetype fim = verbo.lastIndexOf(regra);
-    if (fim < 0) return {};
-    modelo = verbo.left(fim);
-  }
+  const PartesConjugacao partes = separaConjugacao(dados);
+  if (partes.partes != 2) return {};
+  const Desinencia desinencia(verbo, partes.regra);
+  if (desinencia.estado() != Desinencia::Estado::Pronta) return {};
   QStringList formas;
-  for (const QString& f : partes[1].split(u';')) {
-    if (f.isEmpty() || f == u"/") continue;
-    const QString feita = barra >= 0 ? formaVariada(modelo, f) : modelo + f;
-    if (!feita.isEmpty() && !formas.contains(feita)) formas.append(feita);
+  for (const QString& f : partes.formas) {
+    if (f.isEmpty()) continue;
+    const std::optional<QString> feita = desinencia.mostra(f);
+    if (feita && !feita->isEmpty() && *feita != u"/" && !formas.contains(*feita)) formas.append(*feita);
   }
   return formas;
 }

@@ -16,7 +16,4 @@ namespace dicionario {
 // data is sound, else why not.
 QString problemaDaConjugacao(const QString& verbo, const QString& dados);
 
-// The tense (1 to 13, 14 past the last) of form `indice` (from 0).
-int tempoDaForma(int indice);
-
 }  // namespace dicionario

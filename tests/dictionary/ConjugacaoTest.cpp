@@ -1,4 +1,5 @@
 #include "FormasConjugacao.h"
+#include "LeituraConjugacao.h"
 #include "ValidaConjugacao.h"
 
 #include <gtest/gtest.h>
@@ -9,10 +10,16 @@ QString dados(const char* regra, const char* formas) {
   return QString::fromUtf8(regra) + QChar(160) + QString::fromUtf8(formas);
 }
 
-TEST(ValidaConjugacao, FormsFallIntoTensesAsTheTablesWalkThem) {
-  const std::pair<int, int> casos[] = {{0, 1}, {5, 1}, {6, 2}, {53, 9}, {54, 10}, {58, 10},
-                                       {59, 11}, {64, 11}, {65, 12}, {66, 13}, {71, 13}, {72, 14}};
-  for (const auto& [indice, tempo] : casos) EXPECT_EQ(dicionario::tempoDaForma(indice), tempo) << indice;
+TEST(LeituraConjugacao, FormsFallIntoTensesAndPersonsAsTheTablesWalkThem) {
+  const struct {
+    int indice, tempo, pessoa;
+  } casos[] = {{0, 1, 0},   {5, 1, 5},   {6, 2, 0},   {53, 9, 5},  {54, 10, 1}, {58, 10, 5},
+               {59, 11, 0}, {64, 11, 5}, {65, 12, 5}, {66, 13, 0}, {71, 13, 5}, {72, 14, 0}};
+  for (const auto& c : casos) {
+    const dicionario::LugarDaForma lugar = dicionario::lugarDaForma(c.indice);
+    EXPECT_EQ(lugar.tempo, c.tempo) << c.indice;
+    EXPECT_EQ(lugar.pessoa, c.pessoa) << c.indice;
+  }
 }
 
 TEST(ValidaConjugacao, SoundDataPasses) {
@@ -44,6 +51,13 @@ TEST(ValidaConjugacao, UnderAVariationRuleOnlyNominalFormsMayBeEmpty) {
   }
 }
 
+// A personal form always has a row in the tables: left empty it would show
+// the bare stem as a form of the verb.
+TEST(ValidaConjugacao, APersonalFormIsNeverEmpty) {
+  EXPECT_NE(dicionario::problemaDaConjugacao(QStringLiteral("amar"), dados("ar", "o;;a")), QString());
+  EXPECT_EQ(dicionario::problemaDaConjugacao(QStringLiteral("amar"), dados("ar", "o;as;a")), QString());
+}
+
 // A character 0 in a rule would seem to occur at the end of any verb.
 TEST(ValidaConjugacao, ARuleWithACharacterZeroIsRefused) {
   const QChar zero(0);
@@ -63,6 +77,13 @@ TEST(FormasConjugacao, PlainAndVariationRulesGiveTheShownForms) {
             (QStringList{QStringLiteral("vou"), QStringLiteral("vais")}));
   EXPECT_EQ(dicionario::formasDaConjugacao(QString::fromUtf8("começar"), dados("ç|ar", "c|ei;ç|ou")),
             (QStringList{QString::fromUtf8("comecei"), QString::fromUtf8("começou")}));
+}
+
+// The tables show R|F as the template with R, then F; what follows a
+// second "|" is not part of the form, for the search either.
+TEST(FormasConjugacao, AVariationFormEndsAtItsSecondBar) {
+  EXPECT_EQ(dicionario::formasDaConjugacao(QStringLiteral("agir"), dados("g|ir", "j|o|x;g|es|")),
+            (QStringList{QStringLiteral("ajo"), QStringLiteral("ages")}));
 }
 
 }  // namespace

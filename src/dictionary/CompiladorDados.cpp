@@ -5,7 +5,6 @@
 #include "FileWriter.h"
 #include "FormatoDados.h"
 #include "NormalizaPalavra.h"
-#include "TabelaChaves.h"
 #include "TrocaPasta.h"
 #include "ValidaConjugacao.h"
 
@@ -120,7 +119,6 @@ bool CompiladorDados::resolveConjugacoes(Fonte& fonte) {
 }
 
 bool CompiladorDados::escreveEm(const QString& pasta, const Fonte& fonte, const std::vector<std::string>& chaves) {
-  modMain::InicializaChaves();
   EscritorBase escritor;
   if (!escritor.escreve(pasta + u'/' + formato::kArquivoBase, fonte, chaves)) {
     erro_ = {pasta, 0, escritor.erro()};

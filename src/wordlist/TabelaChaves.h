@@ -6,9 +6,9 @@
 // every request for an entry's text.
 namespace modMain {
 
-// Stores the 3000 constants into the table, slot 1 to 3000 in order. Runs
-// once at start-up, before any entry is requested; later calls change
-// nothing. Until it has run every slot holds 0, which no entry accepts.
+// The table is filled with the 3000 constants, slot 1 to 3000 in order, the
+// first time it is read. This fills it now, at start-up, so the first entry
+// shown does not; later calls change nothing.
 void InicializaChaves();
 
 // The key of entry `id`: the value of slot (id mod 3000) + 1, widened with

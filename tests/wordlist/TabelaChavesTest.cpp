@@ -7,8 +7,9 @@
 
 namespace {
 
+// Each test runs in a process of its own: the first read finds the table
+// full without anything priming it.
 TEST(TabelaChaves, AnEntrysKeyIsItsSlotWidenedWithItsSign) {
-  modMain::InicializaChaves();
   const auto& k = dicionario::kConstantesChaves;
   EXPECT_EQ(modMain::ChaveVerbete(0), k[0]);
   EXPECT_EQ(modMain::ChaveVerbete(3000), modMain::ChaveVerbete(0));

@@ -125,7 +125,7 @@ bool CompiladorDados::escreveEm(const QString& pasta, const Fonte& fonte, const 
     return false;
   }
   const QString arquivo = pasta + u'/' + formato::kArquivoCabecalho;
-  if (!files::disk().write(arquivo, cabecalho(fonte, resumo_))) {
+  if (!gravador_->write(arquivo, cabecalho(fonte, resumo_))) {
     erro_ = {arquivo, 0, QStringLiteral("cannot write")};
     return false;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileWriter.h"
 #include "FonteDicionario.h"
 
 #include <QString>
@@ -15,6 +16,9 @@ class CompiladorDados final {
     int abreviaturas = 0;
     int verbos = 0;  // entries with conjugation data
   };
+
+  // `gravador` writes the header file.
+  explicit CompiladorDados(files::IFileWriter& gravador = files::disk()) : gravador_(&gravador) {}
 
   // Makes the data folder `destino` from `fonte`, replacing any folder there.
   // Everything is written into a temporary folder beside it first and renamed
@@ -32,6 +36,7 @@ class CompiladorDados final {
   bool resolveConjugacoes(Fonte& fonte);
   bool escreveEm(const QString& pasta, const Fonte& fonte, const std::vector<std::string>& chaves);
 
+  files::IFileWriter* gravador_;
   ErroFonte erro_;
   Resumo resumo_;
 };

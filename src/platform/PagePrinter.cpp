@@ -20,12 +20,13 @@ bool toFile(const QPrinter& printer) { return printer.outputFormat() == QPrinter
 
 }  // namespace
 
-PagePrinter::PagePrinter(QWidget* window, dlg::IDialogs* dialogs, Chooser choose)
+PagePrinter::PagePrinter(QWidget* window, dlg::IDialogs* dialogs, Chooser choose, files::IFileWriter& writer)
     : QObject(window),
       window_(window),
       ownDialogs_(dialogs == nullptr ? std::make_unique<dlg::QtDialogs>(window) : nullptr),
       dialogs_(dialogs != nullptr ? dialogs : ownDialogs_.get()),
-      choose_(std::move(choose)) {
+      choose_(std::move(choose)),
+      writer_(&writer) {
   if (!choose_) {
     choose_ = [this](QPrinter& printer) {
       QPrintDialog dialog(&printer, window_);
@@ -68,7 +69,7 @@ void PagePrinter::deliver(const QByteArray& pdf) {
 bool PagePrinter::send(const QByteArray& pdf) {
   if (toFile(*printer_)) {
     const QString path = printer_->outputFileName();
-    if (!path.isEmpty() && files::disk().write(path, pdf)) return true;
+    if (!path.isEmpty() && writer_->write(path, pdf)) return true;
     qWarning("printing: cannot write %s", qPrintable(path));
     return false;
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileWriter.h"
+
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -30,8 +32,10 @@ class PagePrinter final : public QObject {
   using Chooser = std::function<bool(QPrinter& printer)>;
 
   // `dialogs` shows the failures (null: message boxes over `window`);
-  // `choose` empty: the print dialog over `window`.
-  explicit PagePrinter(QWidget* window, dlg::IDialogs* dialogs = nullptr, Chooser choose = {});
+  // `choose` empty: the print dialog over `window`; `writer` writes a
+  // printout to a file.
+  explicit PagePrinter(QWidget* window, dlg::IDialogs* dialogs = nullptr, Chooser choose = {},
+                       files::IFileWriter& writer = files::disk());
   ~PagePrinter() override;
   Q_DISABLE_COPY_MOVE(PagePrinter)
 
@@ -52,6 +56,7 @@ class PagePrinter final : public QObject {
   std::unique_ptr<dlg::QtDialogs> ownDialogs_;  // when none were given
   dlg::IDialogs* dialogs_;
   Chooser choose_;
+  files::IFileWriter* writer_;  // not owned
   std::unique_ptr<QPrinter> printer_;
   std::unique_ptr<GuardedPage> page_;  // the printout's page, while it is made
 };

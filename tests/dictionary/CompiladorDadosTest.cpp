@@ -4,6 +4,7 @@
 #include "CompiladorDados.h"
 #include "DLLMiniVocabraDB.h"
 #include "DadosDeTeste.h"
+#include "FailingFileWriter.h"
 #include "FonteDicionario.h"
 
 #include <QDir>
@@ -61,6 +62,24 @@ TEST(CompiladorDados, AFailedBuildLeavesTheOldFolderAndNoTemporaryOne) {
   CompiladorDados compilador;
   EXPECT_FALSE(compila(QString::fromUtf8(kCabecalho) + QStringLiteral("verbete: a\ndef: x\n\nverbete: a\ndef: y"),
                        destino, compilador));
+  EXPECT_EQ(QDir(pasta.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("dados")});
+  DLLMiniVocabraDB db(destino);
+  ASSERT_TRUE(db.AbreDados());
+  EXPECT_EQ(db.ObtemPosicaoPalavra(QStringLiteral("zebra")), 11);
+}
+
+// A header that cannot be written (a full disk, say) fails the build as a
+// whole: the old folder stays, and no half-made one is left beside it.
+TEST(CompiladorDados, AHeaderThatCannotBeWrittenLeavesTheOldFolder) {
+  QTemporaryDir pasta;
+  const QString destino = pasta.path() + QStringLiteral("/dados");
+  ASSERT_NO_FATAL_FAILURE(dadosteste::constroi(QString::fromUtf8(dadosteste::kFonte), destino));
+  FailingFileWriter gravador;
+  gravador.failWritesTo(QStringLiteral("/dic030.dat"));
+  CompiladorDados compilador(gravador);
+  EXPECT_FALSE(compila(QString::fromUtf8(kCabecalho) + QStringLiteral("verbete: sol\ndef: Astro."), destino, compilador));
+  EXPECT_TRUE(compilador.erro().arquivo.endsWith(QStringLiteral("dic030.dat"))) << compilador.erro().arquivo.toStdString();
   EXPECT_EQ(QDir(pasta.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             QStringList{QStringLiteral("dados")});
   DLLMiniVocabraDB db(destino);

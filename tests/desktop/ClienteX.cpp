@@ -38,7 +38,7 @@ QByteArray propriedade(Display* x, Window janela, const char* nome, Atom tipo) {
 // A 32-bit property's items.
 std::vector<unsigned long> comoLongs(const QByteArray& valor) {
   std::vector<unsigned long> itens(static_cast<std::size_t>(valor.size()) / sizeof(long));
-  std::memcpy(itens.data(), valor.constData(), itens.size() * sizeof(long));
+  if (!itens.empty()) std::memcpy(itens.data(), valor.constData(), itens.size() * sizeof(long));  // no null to memcpy
   return itens;
 }
 

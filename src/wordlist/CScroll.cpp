@@ -66,9 +66,13 @@ void CScroll::setTamPagina(std::int32_t tamPagina) {
   PosicionaBarra();
 }
 
+// A new maximum moves the thumb too: the same value stands elsewhere on a
+// longer or shorter list.
 void CScroll::setValorMax(std::int32_t valorMax) {
   valorMax_ = valorMax;
-  if (m_barraScroll) m_barraScroll->setVisible(valorMax != 0);
+  if (!m_barraScroll) return;
+  m_barraScroll->setVisible(valorMax != 0);
+  PosicionaBarra();
 }
 
 double CScroll::BordaSetaCima() const {
@@ -81,16 +85,15 @@ double CScroll::Curso() const {
   return m_imgSetaBaixo->y() - m_imgSetaCima->y() - m_imgSetaCima->height() - m_barraScroll->height();
 }
 
+// Every change of the value places the thumb before the owner hears of it:
+// the owner paints the thumb's bitmap where the thumb stands, and the next
+// press must find the thumb where it is drawn.
 void CScroll::PosicionaBarra() {
   if (!m_barraScroll) return;
   double topo = BordaSetaCima();
   if (valorMax_ != 0) topo += Curso() * valor_ / valorMax_;
-  MoveBarra(topo);
-}
-
-// The thumb is drawn at a whole pixel, but its top is kept as a real number
-// for the arithmetic, as the image's own Top would be.
-void CScroll::MoveBarra(double topo) {
+  // The thumb stands at a whole pixel, but its top is kept as a real number
+  // for the arithmetic, as the image's own Top would be.
   topoBarra_ = topo;
   m_barraScroll->move(m_barraScroll->x(), num::roundEven(topo));
 }
@@ -112,17 +115,20 @@ void CScroll::barraScroll_MouseMove(int, int, double, double y) {
   const double limiteBaixo = m_imgSetaBaixo->y() - m_barraScroll->height();
   if (topo < BordaSetaCima()) topo = BordaSetaCima();
   if (topo > limiteBaixo) topo = limiteBaixo;
-  MoveBarra(topo);
   // A bar with no travel (a surface too short for it) stays at the top.
   const double curso = Curso();
   const std::int32_t novo = curso > 0 ? num::roundEven(valorMax_ / curso * (topo - BordaSetaCima())) : 0;
   if (novo == valor_) return;
+  // The thumb goes where the new value is, the nearest to the pointer; it
+  // keeps its place while the pointer stays within the same value.
   valor_ = novo;
+  PosicionaBarra();
   emit Scroll(valor_);
 }
 
 void CScroll::barraScroll_MouseUp(int, int, double, double) {
   arrastando_ = false;
+  PosicionaBarra();
   emit EndScroll(valor_);
 }
 
@@ -137,8 +143,8 @@ void CScroll::fundoScroll_MouseDown(int, int, double, double y) {
   } else {
     return;
   }
-  emit EndScroll(valor_);
   PosicionaBarra();
+  emit EndScroll(valor_);
 }
 
 bool CScroll::NoLimite(int sentido) const { return sentido > 0 ? valor_ >= valorMax_ : valor_ <= 0; }
@@ -150,8 +156,8 @@ void CScroll::Rola(std::int32_t linhas) {
                                                 : std::max<std::int64_t>(novo, 0));
   // Before the event: an owner may paint at once, inside its handler.
   quadroPendente_ = comQuadros_;
-  emit EndScroll(valor_);
   PosicionaBarra();
+  emit EndScroll(valor_);
 }
 
 // One step now; the repeat starts when the wait ends, if the arrow is still

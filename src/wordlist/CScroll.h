@@ -14,7 +14,9 @@ class PictureBox;
 // thumb, an up arrow (at the top), a down arrow (at the bottom) and a track
 // behind them. It keeps a value from 0 to a maximum, places the thumb in
 // proportion, and turns thumb drags, track clicks and arrow presses into new
-// values. The images carry no pictures; the owner paints the bar.
+// values. The images carry no pictures; the owner paints the bar where they
+// stand, so whatever changes the value places the thumb before the owner
+// hears of it, and a drag moves the thumb from value to value.
 //
 // Image positions are the container's pixels; the images report the mouse in
 // twips. Everything runs on the GUI thread. A held arrow steps once, waits
@@ -35,7 +37,7 @@ class CScroll final : public QObject {
   std::int32_t TamPagina() const { return tamPagina_; }
   void setTamPagina(std::int32_t tamPagina);
   // The largest value. Writing shows the thumb exactly when it is not 0 and
-  // does not move it.
+  // places it for the value.
   std::int32_t ValorMax() const { return valorMax_; }
   void setValorMax(std::int32_t valorMax);
 
@@ -52,8 +54,8 @@ class CScroll final : public QObject {
   void AcompanhaQuadros(const PictureBox& superficie);
 
   // Moves the value by `linhas` (negative: up), held within 0 and the
-  // maximum, as held arrows would step it: when it moves, raises EndScroll
-  // once and places the thumb; at the bound it does nothing.
+  // maximum, as held arrows would step it: when it moves, places the thumb
+  // and raises EndScroll once; at the bound it does nothing.
   void Rola(std::int32_t linhas);
 
   // How far the thumb can move, in pixels: from the up arrow's bottom edge to
@@ -73,7 +75,6 @@ class CScroll final : public QObject {
 
  private:
   void PosicionaBarra();
-  void MoveBarra(double topo);
   double TopoBarra() const;
   double BordaSetaCima() const;
   bool NoLimite(int sentido) const;

@@ -1,5 +1,6 @@
 #include "CScroll.h"
 
+#include "Numbers.h"
 #include "Twips.h"
 
 #include <QElapsedTimer>
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -28,12 +31,15 @@ class CScrollTest : public ::testing::Test {
     scroll.Inicializa(&barra(), &cima(), &baixo(), &trilho());
   }
 
+ public:  // the road cases below drive the images themselves
   ImageControl& barra() { return *imgs[0]; }
   ImageControl& cima() { return *imgs[1]; }
   ImageControl& baixo() { return *imgs[2]; }
   ImageControl& trilho() { return *imgs[3]; }
 
   static double Twips(double pixels) { return pixels * twips::perPixelY(); }
+  // Where the value puts the thumb's top, in whole pixels.
+  int TopoPara(std::int32_t valor) const { return num::roundEven(16 + 200.0 * valor / scroll.ValorMax()); }
 
   QWidget container;
   std::unique_ptr<ImageControl> imgs[4];
@@ -48,6 +54,8 @@ TEST_F(CScrollTest, PlacesTheThumbInProportionToTheValue) {
   EXPECT_EQ(barra().y(), 116);
   scroll.setValor(100);
   EXPECT_EQ(barra().y(), 216);
+  scroll.setValorMax(200);  // a list that grew: the same value is higher up
+  EXPECT_EQ(barra().y(), 116);
   EXPECT_EQ(fins.count(), 0);  // writing the value raises nothing
 }
 
@@ -137,6 +145,62 @@ INSTANTIATE_TEST_SUITE_P(Casos, CScrollTrilho,
                                            CliqueTrilho{90, 100, 25, 250, 100, 1},  // below it (top 196)
                                            CliqueTrilho{0, 100, 25, 5, 0, 1},      // already at 0: event all the same
                                            CliqueTrilho{50, 100, 25, 120, 50, 0}));  // on the thumb (116-141)
+
+// Whatever moves the value, the owner that hears of it (and paints the
+// thumb's bitmap where the thumb is) finds the thumb where the value puts it.
+struct Estrada {
+  const char* caso;
+  void (*anda)(CScrollTest&);
+  std::int32_t valor;  // what the value becomes, from 40 of 80 (the thumb at 116)
+};
+
+void PrintTo(const Estrada& e, std::ostream* os) { *os << e.caso; }
+
+class CScrollEstrada : public CScrollTest, public ::testing::WithParamInterface<Estrada> {};
+
+TEST_P(CScrollEstrada, TheOwnerHearsOfAValueWithTheThumbAlreadyThere) {
+  scroll.setValorMax(80);
+  scroll.setTamPagina(25);
+  scroll.setValor(40);
+  std::vector<std::pair<std::int32_t, int>> ouvidos;  // the value and the thumb's top, as the owner heard them
+  const auto ouve = [&](std::int32_t Valor) { ouvidos.emplace_back(Valor, barra().y()); };
+  QObject::connect(&scroll, &CScroll::Scroll, &scroll, ouve);
+  QObject::connect(&scroll, &CScroll::EndScroll, &scroll, ouve);
+  GetParam().anda(*this);
+  ASSERT_FALSE(ouvidos.empty());
+  for (const auto& [valor, topo] : ouvidos) EXPECT_EQ(topo, TopoPara(valor)) << "value " << valor;
+  EXPECT_EQ(ouvidos.back().first, GetParam().valor);
+  EXPECT_EQ(barra().y(), TopoPara(GetParam().valor));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CScrollEstrada,
+    ::testing::Values(
+        Estrada{"three rows of the wheel", [](CScrollTest& t) { t.scroll.Rola(3); }, 43},
+        Estrada{"the down arrow",
+                [](CScrollTest& t) {
+                  emit t.baixo().MouseDown(1, 0, 0, 0);
+                  emit t.baixo().MouseUp(1, 0, 0, 0);
+                },
+                41},
+        Estrada{"the up arrow",
+                [](CScrollTest& t) {
+                  emit t.cima().MouseDown(1, 0, 0, 0);
+                  emit t.cima().MouseUp(1, 0, 0, 0);
+                },
+                39},
+        Estrada{"a double click on an arrow", [](CScrollTest& t) { emit t.baixo().DblClick(); }, 41},
+        Estrada{"the track above the thumb", [](CScrollTest& t) { emit t.trilho().MouseDown(1, 0, 0, t.Twips(50)); },
+                15},
+        Estrada{"the track below the thumb", [](CScrollTest& t) { emit t.trilho().MouseDown(1, 0, 0, t.Twips(200)); },
+                65},
+        // 11 pixels down: the thumb's top at 127 gives 44.4, so 44, whose top is 126.
+        Estrada{"a drag", [](CScrollTest& t) {
+                  emit t.barra().MouseDown(1, 0, 0, t.Twips(5));
+                  emit t.barra().MouseMove(1, 0, 0, t.Twips(16));
+                  emit t.barra().MouseUp(1, 0, 0, t.Twips(16));
+                },
+                44}));
 
 TEST_F(CScrollTest, HoldingAnArrowBrieflyStepsOnce) {
   QSignalSpy fins(&scroll, &CScroll::EndScroll);

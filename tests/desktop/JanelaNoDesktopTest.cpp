@@ -215,10 +215,13 @@ class TecladoNoDesktop : public JanelaTeste {
     return ClienteX::naTela(r.adjusted(-4, -4, 4, 4));
   }
 
-  // Tab goes through `paradas` in order and back to the first; each stop
-  // shows it has the focus (its area changes as it takes it). Then Shift+Tab
-  // goes back to the last.
-  void percorre(const std::vector<Parada>& paradas) {
+  // Tab goes through `paradas`, then the toolbar, the note box and the page,
+  // and back to the first; each stop shows it has the focus (its area
+  // changes as it takes it). Then Shift+Tab goes back to the last.
+  void percorre(std::vector<Parada> paradas) {
+    for (const Parada& p : barra()) paradas.push_back(p);
+    paradas.push_back({"note", t->txtNota, nullptr});
+    paradas.push_back(pagina());
     QWidget* pagina = janela->visaoPagina();
     const auto temFoco = [pagina](QWidget* controle) {
       QWidget* foco = QApplication::focusWidget();
@@ -271,9 +274,6 @@ TEST_F(TecladoNoDesktop, TabGoesThroughEveryControlOfTheSimpleSearchAndThePageOn
                               {"advanced search", t->imgAvancada, nullptr},
                               {"newest previous search", t->picBuscasAnteriores, nullptr},
                               {"older previous search", t->picBuscasAnteriores, nullptr}};
-  for (const Parada& p : barra()) paradas.push_back(p);
-  paradas.push_back({"note", t->txtNota, nullptr});
-  paradas.push_back(pagina());
   percorre(paradas);
 }
 
@@ -298,9 +298,6 @@ TEST_F(TecladoNoDesktop, TabGoesThroughEveryControlOfTheAdvancedSearch) {
                               {"filter switch", t->cmbFiltro, nullptr},
                               {"filters", t->lstFiltros, nullptr},
                               {"sum the filters", t->chkAvancada[3], nullptr}};
-  for (const Parada& p : barra()) paradas.push_back(p);
-  paradas.push_back({"note", t->txtNota, nullptr});
-  paradas.push_back(pagina());
   percorre(paradas);
 }
 

@@ -169,6 +169,7 @@ void frmMain::paintEvent(QPaintEvent*) {
   if (!m_fundo.isNull()) desenhaFundo(pintor);
   if (!m_pinturaForm.isNull()) pintor.drawPicture(0, 0, m_pinturaForm);
   if (m_Notas.EhVisivel()) desenhaMolduraNota(pintor);
+  desenhaAnelFoco(pintor);
 }
 
 // The background picture at its design size, and beyond it, on a larger

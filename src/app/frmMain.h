@@ -32,6 +32,7 @@
 #include <array>
 #include <memory>
 #include <utility>
+#include <vector>
 
 class ProcJanela;
 class QPainter;
@@ -51,7 +52,8 @@ class QPainter;
 //   frmMainEventos.cpp           the history's, previous searches' and notes' events
 //   frmMainBrowser.cpp           the browser host and its events
 //   frmMainVerbete.cpp           showing an entry, the typed look-up, the list switch
-//   frmMainTeclado.cpp           the keyboard and the timers it arms
+//   frmMainTeclado.cpp           the keyboard and the timers it arms, the Tab
+//                                order and the focus frame
 //   frmMainBusca.cpp             the search executor
 //   frmMainFiltros.cpp           the grammatical-class filters and the caption
 //   frmMainResultados.cpp        the results list's searches and events
@@ -242,6 +244,20 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   // every key before the focused control does.
   void ligaTeclado();
   void instalaTeclado();
+  // Tab and Shift+Tab: the focus goes to the next (or previous) control of
+  // the window's order that is shown and takes the focus, round to the
+  // start. The page is one stop, taken as a whole.
+  void tabula(bool frente);
+  std::vector<QWidget*> ordemTabulacao();
+  bool paraNoTab(const QWidget& controle) const;
+  // Space and Enter, without Ctrl or Alt: the keys that press a button.
+  static bool ehTeclaBotao(int KeyCode, int Shift);
+  // The focus frame the window draws round the focused control when that
+  // control draws none of its own (the search fields, the note box, the
+  // page): where it is, empty for none.
+  QRect anelFoco() const;
+  void atualizaAnelFoco();
+  void desenhaAnelFoco(QPainter& pintor) const;
   // Whether typing alone may look a word up (the plain search).
   bool VerificaBusca() const;
   void Form_KeyDown(int& KeyCode, int Shift);
@@ -365,6 +381,9 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   // The list selector: the left 1035 twips choose the word list, the rest
   // the results list (any release point).
   void imgBtSelLista_MouseUp(int Index, int Button, int Shift, double X, double Y);
+  // The list selector with the focus: Left chooses the word list, Right the
+  // results list, Space and Enter the other one.
+  void imgBtSelLista_KeyDown(int Index, int KeyCode, int Shift);
 
   // --- The toolbar's menus (frmMainMenus.cpp).
   frmMenu::Dependencias dependenciasMenus();
@@ -474,6 +493,7 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   QCursor m_ponteiroBotao = res::LoadResCursor(101);
   QImage m_fundo;
   QPicture m_pinturaForm;  // frame, bands and separators drawn over the background
+  QRect m_anelFoco;         // where the focus frame was drawn at the last change of focus
 
   // Form_Load has set the window up: the commands and the layout act only
   // from then on.

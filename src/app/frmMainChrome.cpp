@@ -4,6 +4,7 @@
 #include "frmMain.h"
 
 #include "ProgramPaths.h"
+#include "VirtualKeys.h"
 
 namespace {
 
@@ -65,9 +66,14 @@ void frmMain::DesmarcarBotoes(ImageControl* btnNaoDesmarcar) {
 }
 
 // Every skinned button: a move over it marks it, a press clears the skins
-// (imgMax's press is its own), a release runs `solta`.
+// (imgMax's press is its own), a release runs `solta`. It is a stop of the
+// Tab key, where Space and Enter run `solta` as a release inside does.
 void frmMain::ligaBotao(ImageControl& botao, void (frmMain::*solta)(int, int, double, double)) {
   botao.setMouseIcon(&m_ponteiroBotao);
+  botao.setFocusPolicy(Qt::TabFocus);
+  connect(&botao, &VbControl::KeyDown, this, [this, solta](int KeyCode, int Shift) {
+    if (ehTeclaBotao(KeyCode, Shift)) (this->*solta)(0, 0, 0, 0);
+  });
   connect(&botao, &VbControl::MouseMove, this,
           [this, &botao](int Button, int, double, double) { MarcarBotao(&botao, static_cast<std::int16_t>(Button)); });
   if (&botao != &imgMax && &botao != &imgArquivo && &botao != &imgAjuda)
@@ -93,6 +99,10 @@ void frmMain::ligaChrome() {
   for (int i = 0; i < 3; ++i) {
     ImageControl& botao = btVisual[static_cast<std::size_t>(i)];
     botao.setMouseIcon(&m_ponteiroBotao);
+    botao.setFocusPolicy(Qt::TabFocus);
+    connect(&botao, &VbControl::KeyDown, this, [this, i](int KeyCode, int Shift) {
+      if (ehTeclaBotao(KeyCode, Shift)) btVisual_MouseUp(i, 0, 0, 0, 0);
+    });
     connect(&botao, &VbControl::MouseMove, this, [this, &botao, i](int Button, int, double, double) {
       m_browser.setUsandoBotoes(static_cast<std::int16_t>(i + 1));
       MarcarBotao(&botao, static_cast<std::int16_t>(Button));
@@ -105,8 +115,11 @@ void frmMain::ligaChrome() {
   for (int i = 0; i < 2; ++i) {
     ImageControl& aba = imgBtSelLista[static_cast<std::size_t>(i)];
     aba.setMouseIcon(&m_ponteiroBotao);
+    aba.setFocusPolicy(Qt::TabFocus);
     connect(&aba, &VbControl::MouseUp, this,
             [this, i](int Button, int Shift, double X, double Y) { imgBtSelLista_MouseUp(i, Button, Shift, X, Y); });
+    connect(&aba, &VbControl::KeyDown, this,
+            [this, i](int KeyCode, int Shift) { imgBtSelLista_KeyDown(i, KeyCode, Shift); });
   }
   // The search panel's clickable images show the window's one pointer too.
   for (QWidget* clicavel : std::initializer_list<QWidget*>{&btBuscar, &imgAvancada, &imgFechar})
@@ -177,4 +190,15 @@ void frmMain::ImgResize_MouseDown(int, int, double, double) {
 
 void frmMain::imgBtSelLista_MouseUp(int, int, int, double X, double) {
   selecionaLista(X < DivisaAbasTwips ? 1 : 2);
+}
+
+void frmMain::imgBtSelLista_KeyDown(int Index, int KeyCode, int Shift) {
+  if (Shift >= 2) return;  // with Ctrl or Alt
+  if (KeyCode == vk::Left) {
+    selecionaLista(1);
+  } else if (KeyCode == vk::Right) {
+    selecionaLista(2);
+  } else if (ehTeclaBotao(KeyCode, Shift)) {
+    selecionaLista(Index == 0 ? 2 : 1);
+  }
 }

@@ -26,10 +26,11 @@ void frmMain::iniciaListas() {
 
 void frmMain::ligaEscolheLetra() {
   m_EscolheLetra.Inicializa(imgLetras, imgLetraBackBuffer);
-  // A click on the picker gives the word list the focus, as a click on the
-  // list does: the next letter typed starts a new search.
-  imgLetras.setFocusPolicy(Qt::ClickFocus);
-  imgLetras.setFocusProxy(&PicLista);
+  // The picker is a stop of the Tab key. A click on it gives the word list
+  // the focus, as a click on the list does: the next letter typed starts a
+  // new search.
+  imgLetras.setFocusPolicy(Qt::TabFocus);
+  connect(&imgLetras, &VbControl::MouseDown, &PicLista, [this] { PicLista.setFocus(Qt::MouseFocusReason); });
   connect(&m_EscolheLetra, &CEscolheLetra::SelecionaLetra, this, &frmMain::m_EscolheLetra_SelecionaLetra);
 }
 

@@ -8,6 +8,8 @@
 
 #include <QPainter>
 
+#include <tuple>
+
 namespace {
 
 constexpr int kTopoAvancado = 180;
@@ -118,6 +120,17 @@ void frmMain::criaPainelAvancado() {
   lblDescricaoPesquisa.setTextFormat(Qt::PlainText);  // it names the query as typed
   connect(&imgAvancada, &VbControl::Click, this, &frmMain::imgAvancada_Click);
   connect(&imgFechar, &VbControl::Click, this, &frmMain::imgFechar_Click);
+  // Opening and closing from the keyboard: the focus passes to the image
+  // shown in place of the one pressed.
+  for (auto [imagem, outra, clica] : {std::tuple{&imgAvancada, &imgFechar, &frmMain::imgAvancada_Click},
+                                      std::tuple{&imgFechar, &imgAvancada, &frmMain::imgFechar_Click}}) {
+    imagem->setFocusPolicy(Qt::TabFocus);
+    connect(imagem, &VbControl::KeyDown, this, [this, outra, clica](int KeyCode, int Shift) {
+      if (!ehTeclaBotao(KeyCode, Shift)) return;
+      (this->*clica)();
+      outra->setFocus(Qt::OtherFocusReason);
+    });
+  }
   connect(&cmbFiltro, &QComboBox::activated, this, &frmMain::cmbFiltro_Click);
   connect(&btBuscar, &QPushButton::clicked, this, &frmMain::btBuscar_Click);
   for (int i = 0; i < 4; ++i)

@@ -1,11 +1,15 @@
 // The keyboard and the timers it arms: the window sees every key before
-// the focused control does.
+// the focused control does. Also the window's Tab order and the focus frame
+// it draws for the controls that draw none.
 #include "frmMain.h"
 
+#include "FocusFrame.h"
 #include "VirtualKeys.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -27,6 +31,15 @@ bool altDigita(const QKeyEvent& tecla, int Shift) {
   return (Shift & kAlt) != 0 && !tecla.text().isEmpty() && tecla.text().at(0).isPrint();
 }
 
+// Tab (forwards) or Shift+Tab (backwards), without Ctrl or Alt.
+bool ehTab(const QKeyEvent& tecla) {
+  return (tecla.key() == Qt::Key_Tab || tecla.key() == Qt::Key_Backtab) &&
+         (tecla.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0;
+}
+
+// The gap between a control and the focus frame drawn round it, in pixels.
+constexpr int kFolgaAnel = 1;
+
 }  // namespace
 
 // Hands the window's keys to it first: a key its handler sets to 0 goes no
@@ -46,6 +59,13 @@ class frmMain::PreviaTeclado final : public QObject {
     QWidget* foco = QApplication::focusWidget();
     if (widget != (foco != nullptr ? foco : static_cast<QWidget*>(&m_janela))) return false;
     const auto* tecla = static_cast<QKeyEvent*>(evento);
+    // The window's own Tab order: a control (the page's links, the note
+    // box) does not keep the Tab key to itself.
+    if (ehTab(*tecla)) {
+      if (tipo == QEvent::KeyPress)
+        m_janela.tabula(tecla->key() == Qt::Key_Tab && (tecla->modifiers() & Qt::ShiftModifier) == 0);
+      return true;
+    }
     int KeyCode = vk::keyCode(*tecla);
     int Shift = vk::shiftState(*tecla);
     if (tipo == QEvent::KeyRelease) {
@@ -63,6 +83,7 @@ class frmMain::PreviaTeclado final : public QObject {
 };
 
 void frmMain::ligaTeclado() {
+  connect(qApp, &QApplication::focusChanged, this, &frmMain::atualizaAnelFoco);
   connect(&tmrBusca, &VbTimer::Timer, this, &frmMain::tmrBusca_Timer);
   connect(&tmrLista, &VbTimer::Timer, this, &frmMain::tmrLista_Timer);
   connect(&lista, qOverload<const QString&, std::int32_t>(&CList::SelecionaItem), this,
@@ -70,6 +91,77 @@ void frmMain::ligaTeclado() {
 }
 
 void frmMain::instalaTeclado() { m_teclado = std::make_unique<PreviaTeclado>(*this); }
+
+// The search field (or the pair of fields), Buscar, the list shown, the
+// letter picker, the list selector, the search panel's controls, the rows
+// of the previous searches, the toolbar and the window buttons, the note
+// box, and the page last. Of each pair of alternatives only the one shown
+// stops.
+std::vector<QWidget*> frmMain::ordemTabulacao() {
+  std::vector<QWidget*> ordem{
+      &txtEntrada, &txtEntrada1, &txtEntrada2, &btBuscar, &PicLista, &picLista2, &imgLetras, &imgBtSelLista[0],
+      &imgBtSelLista[1], &imgAvancada, &imgFechar, &chkAvancada[0], &chkAvancada[1], &chkAvancada[2], &cmbFiltro,
+      &lstFiltros, &chkAvancada[3], &picBuscasAnteriores, &imgArquivo, &imgAjuda, &btCasa, &btAnterior, &btProximo,
+      &btVisual[0], &btVisual[1], &btVisual[2], &imgPrinter, &imgNota, &imgMin, &imgMax, &imgClose, &txtNota};
+  if (QWidget* pagina = visaoPagina()) ordem.push_back(pagina);
+  return ordem;
+}
+
+bool frmMain::paraNoTab(const QWidget& controle) const {
+  const bool aceita = &controle == visaoPagina() || (controle.focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+  return aceita && controle.isVisible() && controle.isEnabled();
+}
+
+void frmMain::tabula(bool frente) {
+  QWidget* foco = QApplication::focusWidget();
+  if (foco == &picBuscasAnteriores && m_Buscas.MoveFoco(frente)) return;
+  QWidget* const pagina = visaoPagina();
+  if (pagina != nullptr && foco != nullptr && pagina->isAncestorOf(foco)) foco = pagina;
+  const std::vector<QWidget*> ordem = ordemTabulacao();
+  const auto n = static_cast<std::ptrdiff_t>(ordem.size());
+  const auto achado = std::find(ordem.begin(), ordem.end(), foco);
+  std::ptrdiff_t i = achado != ordem.end() ? achado - ordem.begin() : (frente ? -1 : n);
+  for (std::ptrdiff_t passo = 0; passo < n; ++passo) {
+    i = (i + (frente ? 1 : n - 1)) % n;
+    QWidget* const alvo = ordem[static_cast<std::size_t>(i)];
+    if (!paraNoTab(*alvo)) continue;
+    setAttribute(Qt::WA_KeyboardFocusChange);  // the controls show their focus
+    if (alvo == &picBuscasAnteriores) m_Buscas.EntraFoco(frente);
+    // The page takes the focus as a whole, with none of its links chosen.
+    alvo->setFocus(alvo == pagina ? Qt::OtherFocusReason : frente ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return;
+  }
+}
+
+bool frmMain::ehTeclaBotao(int KeyCode, int Shift) {
+  return (KeyCode == vk::Space || KeyCode == vk::Enter) && (Shift & (kCtrl | kAlt)) == 0;
+}
+
+QRect frmMain::anelFoco() const {
+  const QWidget* foco = QApplication::focusWidget();
+  if (foco == nullptr || foco->window() != this) return QRect();
+  const QWidget* controle = nullptr;
+  if (foco == &txtEntrada || foco == &txtEntrada1 || foco == &txtEntrada2 || foco == &txtNota) controle = foco;
+  const QWidget* pagina = visaoPagina();
+  if (pagina != nullptr && (foco == pagina || pagina->isAncestorOf(foco))) controle = &picRecortaBrowser;
+  if (controle == nullptr) return QRect();
+  constexpr int margem = kFolgaAnel + focusframe::Width;
+  return controle->geometry().adjusted(-margem, -margem, margem, margem);
+}
+
+void frmMain::desenhaAnelFoco(QPainter& pintor) const {
+  const QRect anel = anelFoco();
+  if (anel.isEmpty()) return;
+  focusframe::draw(pintor, anel, palette());
+}
+
+void frmMain::atualizaAnelFoco() {
+  const QRect anel = anelFoco();
+  if (anel == m_anelFoco) return;
+  update(m_anelFoco);
+  update(anel);
+  m_anelFoco = anel;
+}
 
 bool frmMain::VerificaBusca() const {
   if (m_modoBusca == 0) return true;

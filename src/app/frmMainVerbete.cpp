@@ -207,8 +207,10 @@ void frmMain::BuscaPalavraDigitada(const QString& texto) {
 
 void frmMain::selecionaLista(std::int16_t num) {
   const bool palavras = num == 1;
-  // The focus on the list that goes passes to the list shown in its place.
+  // The focus on the list (or the tab) that goes passes to the one shown in
+  // its place.
   const bool focoNaLista = PicLista.hasFocus() || picLista2.hasFocus();
+  const bool focoNaAba = imgBtSelLista[0].hasFocus() || imgBtSelLista[1].hasFocus();
   imgBtSelLista[0].setVisible(palavras);
   PicLista.setVisible(palavras);
   imgLetras.setVisible(palavras);
@@ -218,6 +220,7 @@ void frmMain::selecionaLista(std::int16_t num) {
   lblFiltros.setVisible(!palavras);
   m_browser.MarcaPalavra(!palavras);
   if (focoNaLista) (palavras ? PicLista : picLista2).setFocus();
+  if (focoNaAba) imgBtSelLista[palavras ? 0 : 1].setFocus();
 }
 
 void frmMain::AtualizaBotoesVerbete(bool semVerbete) {

@@ -66,9 +66,9 @@ class IDialogs {
   virtual int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString()) = 0;
 
   // Lets the user choose a folder under the prompt `title` (network places
-  // too when `showNetwork`); its file-system path, or an empty text when the
-  // user cancels.
-  virtual QString BrowseForFolder(const QString& title, bool showNetwork) = 0;
+  // too when `showNetwork`), starting in the folder `initialDir`; its
+  // file-system path, or an empty text when the user cancels.
+  virtual QString BrowseForFolder(const QString& title, bool showNetwork, const QString& initialDir) = 0;
 
   // Lets the user choose an existing file under `title`, starting in
   // `initialDir` (the current folder when empty). `filter` holds pairs of

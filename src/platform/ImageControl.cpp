@@ -31,5 +31,7 @@ void ImageControl::loadPicture(const QString& name) {
 }
 
 void ImageControl::paintEvent(QPaintEvent*) {
-  if (!picture_.isNull()) QPainter(this).drawPixmap(0, 0, picture_);
+  QPainter painter(this);
+  if (!picture_.isNull()) painter.drawPixmap(0, 0, picture_);
+  paintFocusFrame(painter);
 }

@@ -26,7 +26,9 @@ void PictureBox::setPicture(const QImage& picture) {
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
-  QPainter(this).drawImage(0, 0, surface().image());
+  QPainter painter(this);
+  painter.drawImage(0, 0, surface().image());
+  paintFocusFrame(painter);
   emit FramePainted();
 }
 

@@ -56,8 +56,8 @@ int QtDialogs::MsgBox(const QString& prompt, int style, const QString& title) {
   return answerWhenClosed(style);
 }
 
-QString QtDialogs::BrowseForFolder(const QString& title, bool) {
-  return QFileDialog::getExistingDirectory(parent_, title, QString(), QFileDialog::ShowDirsOnly);
+QString QtDialogs::BrowseForFolder(const QString& title, bool, const QString& initialDir) {
+  return QFileDialog::getExistingDirectory(parent_, title, initialDir, QFileDialog::ShowDirsOnly);
 }
 
 QString QtDialogs::GetOpenFileName(const QString& title, const QString& filter, const QString& initialDir) {

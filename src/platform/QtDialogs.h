@@ -14,7 +14,7 @@ class QtDialogs final : public IDialogs {
 
   void setParent(QWidget* parent) { parent_ = parent; }
   int MsgBox(const QString& prompt, int style, const QString& title) override;
-  QString BrowseForFolder(const QString& title, bool showNetwork) override;
+  QString BrowseForFolder(const QString& title, bool showNetwork, const QString& initialDir) override;
   QString GetOpenFileName(const QString& title, const QString& filter, const QString& initialDir) override;
   // Over QColorDialog.
   std::int32_t ShowColor(std::int32_t color) override;

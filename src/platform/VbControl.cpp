@@ -1,7 +1,11 @@
 #include "VbControl.h"
 
+#include "FocusFrame.h"
 #include "MouseArgs.h"
 #include "Twips.h"
+#include "VirtualKeys.h"
+
+#include <QKeyEvent>
 
 VbControl::VbControl(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
 
@@ -46,9 +50,26 @@ void VbControl::mouseDoubleClickEvent(QMouseEvent* event) {
   emit DblClick();
 }
 
+// The key goes on to the parent as well: the control only reports it.
+void VbControl::keyPressEvent(QKeyEvent* event) {
+  emit KeyDown(vk::keyCode(*event), vk::shiftState(*event));
+  QWidget::keyPressEvent(event);
+}
+
+void VbControl::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update();
+  emit GotFocus();
+}
+
 void VbControl::focusOutEvent(QFocusEvent* event) {
   QWidget::focusOutEvent(event);
+  update();
   emit LostFocus();
+}
+
+void VbControl::paintFocusFrame(QPainter& painter) const {
+  if (hasFocus()) focusframe::draw(painter, rect(), palette());
 }
 
 void VbControl::leaveEvent(QEvent* event) {

@@ -9,8 +9,11 @@ class QKeyEvent;
 namespace vk {
 
 inline constexpr int Enter = 13;
+inline constexpr int Space = 32;
 inline constexpr int PageUp = 33;
 inline constexpr int PageDown = 34;
+inline constexpr int End = 35;
+inline constexpr int Home = 36;
 inline constexpr int Left = 37;
 inline constexpr int Up = 38;
 inline constexpr int Right = 39;

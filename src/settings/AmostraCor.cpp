@@ -1,14 +1,18 @@
 #include "AmostraCor.h"
 
+#include "FocusFrame.h"
 #include "VbColor.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
 
 AmostraCor::AmostraCor(QWidget* parent) : QFrame(parent) {
   setFrameStyle(QFrame::Box | QFrame::Plain);
   setAutoFillBackground(true);
   setCursor(Qt::PointingHandCursor);
+  setFocusPolicy(Qt::StrongFocus);
   setFixedSize(40, 20);
   defineCor(0);
 }
@@ -24,4 +28,25 @@ void AmostraCor::mouseReleaseEvent(QMouseEvent* event) {
   // A click is a release inside the box, as with a button.
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit Click();
   QFrame::mouseReleaseEvent(event);
+}
+
+void AmostraCor::keyPressEvent(QKeyEvent* event) {
+  const bool aperta = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (!aperta || event->isAutoRepeat() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) != 0) {
+    QFrame::keyPressEvent(event);
+    return;
+  }
+  emit Click();
+}
+
+// The focus frame: the desktop's highlight round the box, and inside it a
+// dotted line that stands out on the swatch's own colour.
+void AmostraCor::paintEvent(QPaintEvent* event) {
+  QFrame::paintEvent(event);
+  if (!hasFocus()) return;
+  QPainter pintor(this);
+  focusframe::draw(pintor, rect(), palette());
+  const bool escura = qGray(vb::toQColor(m_cor).rgb()) < 128;
+  pintor.setPen(QPen(escura ? Qt::white : Qt::black, 1, Qt::DotLine));
+  pintor.drawRect(rect().adjusted(3, 3, -4, -4));
 }

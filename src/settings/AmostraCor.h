@@ -5,7 +5,8 @@
 #include <cstdint>
 
 // A colour swatch: a framed box filled with one colour (0xBBGGRR) that
-// reports a click of the left button.
+// reports a click of the left button. It takes the focus as a button does,
+// shows a frame while it has it, and then Space or Enter click it.
 class AmostraCor final : public QFrame {
   Q_OBJECT
 
@@ -22,6 +23,8 @@ class AmostraCor final : public QFrame {
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   std::int32_t m_cor = 0;

@@ -208,8 +208,8 @@ QString clsDir::ObterNomePasta(const QString& caminho) {
   return ObterNomeArquivo(semBarra);
 }
 
-QString clsDir::AbrirPasta(const QString& Title, bool showNetwork) {
-  QString pasta = m_dialogos.BrowseForFolder(Title, showNetwork);
+QString clsDir::AbrirPasta(const QString& Title, bool showNetwork, const QString& pastaInicial) {
+  QString pasta = m_dialogos.BrowseForFolder(Title, showNetwork, pastaInicial);
   const qsizetype nul = pasta.indexOf(QChar(u'\0'));
   if (nul >= 0) pasta.truncate(nul);
   if (pasta.size() > 1 && (pasta.endsWith(u'/') || pasta.endsWith(u'\\'))) pasta.chop(1);

@@ -62,9 +62,10 @@ class clsDir final {
   bool MoverPasta(const QString& origem, const QString& destino);
   // The last folder name of the path, without separators.
   QString ObterNomePasta(const QString& caminho);
-  // The folder chooser under the prompt `Title`: the chosen folder without a
-  // final separator (the root stays "/"), or "" when cancelled.
-  QString AbrirPasta(const QString& Title, bool showNetwork = true);
+  // The folder chooser under the prompt `Title`, open at `pastaInicial`: the
+  // chosen folder without a final separator (the root stays "/"), or "" when
+  // cancelled.
+  QString AbrirPasta(const QString& Title, bool showNetwork = true, const QString& pastaInicial = QString());
   // False, after a critical message listing the forbidden characters, when
   // the name holds one of \ / : * ? < > | " '. An empty name is valid.
   bool NomeValido(const QString& nome);

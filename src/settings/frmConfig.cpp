@@ -14,6 +14,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -114,9 +116,18 @@ int frmConfig::valorFiltro() const {
   }
 }
 
+// The chooser opens at the folder the box names, or at the user's home when
+// the box names none that exists; a relative name would mean whatever folder
+// the program was started from.
+QString frmConfig::pastaInicialEscolha() const {
+  const QString pasta = paths::toFileSystem(trim::blanks(txtDirNotas->text()));
+  if (!pasta.isEmpty() && QDir::isAbsolutePath(pasta) && QFileInfo(pasta).isDir()) return QDir::cleanPath(pasta);
+  return QDir::homePath();
+}
+
 void frmConfig::cmdAlteraDiretorio_Click() {
   clsDir dir(m_dep.dialogos);
-  const QString pasta = dir.AbrirPasta(QStringLiteral("Seleciona um diretório"), true);
+  const QString pasta = dir.AbrirPasta(QStringLiteral("Seleciona um diretório"), true, pastaInicialEscolha());
   if (!pasta.isEmpty()) txtDirNotas->setText(pasta);
 }
 

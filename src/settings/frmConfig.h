@@ -62,6 +62,7 @@ class frmConfig final : public QDialog {
   void montaControles();
   QWidget* montaBotoes();
   void carrega();
+  QString pastaInicialEscolha() const;
   void cmdAlteraDiretorio_Click();
   void cmdOK_Click();
   void cmdRestaurar_Click();

@@ -1,5 +1,6 @@
 #include "frmConfigLista.h"
 
+#include "BarraBotoesConfig.h"
 #include "PosicaoDialogo.h"
 #include "ResourceStrings.h"
 
@@ -7,7 +8,6 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -44,27 +44,25 @@ void frmConfigLista::montaControles() {
   grade->addWidget(new QLabel(QStringLiteral("Escolha o tamanho da Fonte"), this), 0, 0);
   grade->addWidget(comboListaVerbete, 1, 0, Qt::AlignTop);
   grade->addWidget(new QLabel(QStringLiteral("Exemplo"), this), 0, 1);
+  // Both examples take the room of the larger, so that the dialog keeps its
+  // size and its buttons their places whichever shows.
+  const std::array<QPixmap, 2> figuras{ExemploLista(0), ExemploLista(1)};
+  const QSize espaco = figuras[0].size().expandedTo(figuras[1].size());
   auto* exemplos = new QVBoxLayout;
   for (std::size_t i = 0; i < imgExemplo.size(); ++i) {
     imgExemplo[i] = new QLabel(this);
     imgExemplo[i]->setObjectName(QStringLiteral("imgExemplo%1").arg(i));
-    imgExemplo[i]->setPixmap(ExemploLista(static_cast<std::int16_t>(i)));
+    imgExemplo[i]->setPixmap(figuras[i]);
+    imgExemplo[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    imgExemplo[i]->setFixedSize(espaco);
     exemplos->addWidget(imgExemplo[i]);
   }
   grade->addLayout(exemplos, 1, 1);
-  auto* botoes = new QHBoxLayout;
-  cmdRestaurar = new QPushButton(QStringLiteral("Restaurar"), this);
-  cmdRestaurar->setObjectName(QStringLiteral("cmdRestaurar"));
-  cmdOK = new QPushButton(QStringLiteral("OK"), this);
-  cmdOK->setObjectName(QStringLiteral("cmdOK"));
-  cmdOK->setDefault(true);
-  cmdCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-  cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
-  botoes->addWidget(cmdRestaurar);
-  botoes->addStretch();
-  botoes->addWidget(cmdOK);
-  botoes->addWidget(cmdCancelar);
-  grade->addLayout(botoes, 2, 0, 1, 2);
+  const BarraBotoesConfig barra = MontaBarraBotoesConfig(this);
+  cmdRestaurar = barra.cmdRestaurar;
+  cmdOK = barra.cmdOK;
+  cmdCancelar = barra.cmdCancelar;
+  grade->addWidget(barra.barra, 2, 0, 1, 2);
 }
 
 QPixmap frmConfigLista::ExemploLista(std::int16_t tamanho) {

@@ -6,6 +6,7 @@
 #include "PosicaoDialogo.h"
 #include "ProgramPaths.h"
 #include "ResourceStrings.h"
+#include "TabStop.h"
 #include "VbColor.h"
 #include "WebView.h"
 
@@ -79,7 +80,10 @@ void frmConfigVerbete::montaControles() {
   m_visao = m_dep.criaVisao(areaExemplo, m_wbExemplo);
   auto* layoutExemplo = new QVBoxLayout(areaExemplo);
   layoutExemplo->setContentsMargins(0, 0, 0, 0);
-  if (m_visao != nullptr) layoutExemplo->addWidget(m_visao);
+  if (m_visao != nullptr) {
+    layoutExemplo->addWidget(m_visao);
+    removeFromTabOrder(*m_visao);  // the preview only shows: Tab passes it by
+  }
 }
 
 QWidget* frmConfigVerbete::montaElementos() {

@@ -5,6 +5,7 @@
 #include "Numbers.h"
 #include "PictureBox.h"
 #include "TabelaConfiguracoes.h"
+#include "VirtualKeys.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,7 @@ constexpr double kFonteNormal = 7.5;
 constexpr double kFontePequena = 5;
 constexpr double kMargemX = 3;
 constexpr double kMargemY = 2;
+constexpr std::int32_t kCorFoco = 0x75401C;  // the box round the row with the focus (0xBBGGRR)
 
 // The homograph mark of a title: a non-breaking space, or else code 159.
 qsizetype posicaoMarca(const QString& titulo) {
@@ -42,8 +44,12 @@ void CBuscasAnteriores::Inicializa(PictureBox& picFundo) {
   superficie.ForeColor = 0;
   m_alturaLinha = std::max(superficie.TextHeight(QStringLiteral("W")), 1.0);
   m_linhasVisiveis = static_cast<std::int16_t>(std::floor(superficie.height() / m_alturaLinha));
+  picFundo.setFocusPolicy(Qt::NoFocus);  // until it holds an item
   connect(&picFundo, &PictureBox::MouseDown, this, &CBuscasAnteriores::m_picFundo_MouseDown);
   connect(&picFundo, &PictureBox::Click, this, &CBuscasAnteriores::m_picFundo_Click);
+  connect(&picFundo, &VbControl::GotFocus, this, &CBuscasAnteriores::m_picFundo_GotFocus);
+  connect(&picFundo, &VbControl::LostFocus, this, &CBuscasAnteriores::m_picFundo_LostFocus);
+  connect(&picFundo, &VbControl::KeyDown, this, &CBuscasAnteriores::m_picFundo_KeyDown);
 }
 
 void CBuscasAnteriores::Adiciona(const QString& titulo, std::int32_t ID) {
@@ -60,6 +66,7 @@ void CBuscasAnteriores::Adiciona(const QString& titulo, std::int32_t ID) {
     m_itens.push_back(item);
   }
   if (Quantidade() > LimiteItens) m_itens.erase(m_itens.begin());
+  if (!m_picFundo.isNull()) m_picFundo->setFocusPolicy(Qt::TabFocus);
   DesenhaLista();
 }
 
@@ -73,7 +80,37 @@ void CBuscasAnteriores::DesenhaLista() {
     superficie.CurrentX = kMargemX;
     imprimeTitulo(Item(k).getTitulo());
   }
+  if (m_picFundo->hasFocus() && m_linhaFoco >= 0) {
+    const double topo = kMargemY + m_linhaFoco * m_alturaLinha;
+    superficie.Line(1, topo, superficie.width() - 2, topo + m_alturaLinha, kCorFoco, DrawingSurface::LineKind::Box);
+  }
   m_picFundo->Refresh();
+}
+
+int CBuscasAnteriores::linhasFocaveis() const { return std::min<int>(Quantidade(), m_linhasVisiveis); }
+
+void CBuscasAnteriores::EntraFoco(bool primeira) { m_linhaFoco = primeira ? 0 : linhasFocaveis() - 1; }
+
+bool CBuscasAnteriores::MoveFoco(bool frente) {
+  const int linha = m_linhaFoco + (frente ? 1 : -1);
+  if (m_linhaFoco < 0 || linha < 0 || linha >= linhasFocaveis()) return false;
+  m_linhaFoco = linha;
+  DesenhaLista();
+  return true;
+}
+
+void CBuscasAnteriores::m_picFundo_GotFocus() {
+  if (m_linhaFoco < 0 || m_linhaFoco >= linhasFocaveis()) m_linhaFoco = 0;
+  DesenhaLista();
+}
+
+void CBuscasAnteriores::m_picFundo_LostFocus() {
+  m_linhaFoco = -1;
+  DesenhaLista();
+}
+
+void CBuscasAnteriores::m_picFundo_KeyDown(int KeyCode, int Shift) {
+  if (Shift < 2 && (KeyCode == vk::Space || KeyCode == vk::Enter)) selecionaLinha(m_linhaFoco);
 }
 
 void CBuscasAnteriores::imprimeTitulo(const QString& titulo) {
@@ -95,9 +132,12 @@ void CBuscasAnteriores::m_picFundo_MouseDown(int, int, double, double y) {
   m_linhaPressionada = static_cast<std::int16_t>(std::floor((y - kMargemY) / m_alturaLinha));
 }
 
-void CBuscasAnteriores::m_picFundo_Click() {
-  if (m_linhaPressionada < 0 || Quantidade() - m_linhaPressionada <= 0) return;
-  const CHistReg item = Item(Quantidade() - m_linhaPressionada);
+void CBuscasAnteriores::m_picFundo_Click() { selecionaLinha(m_linhaPressionada); }
+
+// Row 0 is the newest item.
+void CBuscasAnteriores::selecionaLinha(int linha) {
+  if (linha < 0 || Quantidade() - linha <= 0) return;
+  const CHistReg item = Item(Quantidade() - linha);
   emit SelecionaItem(item.getTitulo(), item.getIDVerbete());
 }
 

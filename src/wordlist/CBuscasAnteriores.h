@@ -17,6 +17,11 @@ class PictureBox;
 // A click on a row reports its entry. The four newest are saved in the
 // settings at shutdown ("HistTit1".."HistTit4", "HistID1".."HistID4", 1 the
 // oldest) and added back at start-up.
+//
+// Each whole row shown is a stop of the keyboard, as a link is: the panel
+// takes the focus only while it holds an item, a box marks the row that has
+// it, and Space or Enter picks that row as a click does. The owner moves
+// the focus between the rows (MoveFoco) and into them (EntraFoco).
 class CBuscasAnteriores final : public QObject {
   Q_OBJECT
 
@@ -40,6 +45,13 @@ class CBuscasAnteriores final : public QObject {
   // Redraws the panel, newest first (nothing before Inicializa).
   void DesenhaLista();
 
+  // The row that gets the focus when the panel next takes it: the first
+  // (newest) or the last whole row shown.
+  void EntraFoco(bool primeira);
+  // Moves the focus to the next (or previous) row; false, changing nothing,
+  // when there is none that way.
+  bool MoveFoco(bool frente);
+
   // Saves the four newest items. An item that does not exist leaves its pair
   // of values as the settings held them.
   void GravaHistorico(CConfig& conf) const;
@@ -58,11 +70,18 @@ class CBuscasAnteriores final : public QObject {
  private:
   void m_picFundo_MouseDown(int button, int shift, double x, double y);
   void m_picFundo_Click();
+  void m_picFundo_GotFocus();
+  void m_picFundo_LostFocus();
+  void m_picFundo_KeyDown(int KeyCode, int Shift);
   void imprimeTitulo(const QString& titulo);
+  // The rows the keyboard stops at: the whole rows shown.
+  int linhasFocaveis() const;
+  void selecionaLinha(int linha);
 
   std::vector<CHistReg> m_itens;
   QPointer<PictureBox> m_picFundo;
   double m_alturaLinha = 1;
   std::int16_t m_linhasVisiveis = 0;
   std::int16_t m_linhaPressionada = -1;
+  int m_linhaFoco = -1;
 };

@@ -2,7 +2,9 @@
 
 #include "ResourceImages.h"
 #include "Twips.h"
+#include "VirtualKeys.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -11,6 +13,7 @@ constexpr int kCelula = 19;
 constexpr int kColunas = 13;
 constexpr int kLargura = kCelula * kColunas;  // 247
 constexpr int kAltura = kCelula * 2;          // 38
+constexpr int kShift = 1;  // the shift state of Shift alone
 
 bool EhLetra(QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); }
 
@@ -38,9 +41,11 @@ void CEscolheLetra::Inicializa(PictureBox& img, PictureBox& backBuffer) {
   destaqueLetra_ = QChar();
   connect(&img, &VbControl::MouseMove, this, &CEscolheLetra::m_PictureBox_MouseMove);
   connect(&img, &VbControl::MouseUp, this, &CEscolheLetra::m_PictureBox_MouseUp);
+  connect(&img, &VbControl::GotFocus, this, &CEscolheLetra::m_PictureBox_GotFocus);
   connect(&img, &VbControl::LostFocus, this, &CEscolheLetra::m_PictureBox_LostFocus);
-  // The box never takes the focus: the hover mark also goes when the
-  // pointer leaves it, wherever it goes.
+  connect(&img, &VbControl::KeyDown, this, &CEscolheLetra::m_PictureBox_KeyDown);
+  // A click need not give the box the focus: the hover mark also goes when
+  // the pointer leaves it, wherever it goes.
   connect(&img, &VbControl::MouseLeave, this, &CEscolheLetra::LimparDestaque);
 }
 
@@ -76,14 +81,39 @@ void CEscolheLetra::m_PictureBox_MouseMove(int, int, double x, double y) {
 
 // A release outside the cells changes nothing.
 void CEscolheLetra::m_PictureBox_MouseUp(int, int, double x, double y) {
-  const QChar letra = LetraEm(x / twips::perPixelX(), y / twips::perPixelY());
+  Escolhe(LetraEm(x / twips::perPixelX(), y / twips::perPixelY()));
+}
+
+void CEscolheLetra::Escolhe(QChar letra) {
   if (!EhLetra(letra)) return;
   selecionada_ = letra;
   LimparDestaque();
   emit SelecionaLetra(QString(selecionada_));
 }
 
+void CEscolheLetra::m_PictureBox_GotFocus() {
+  letraTeclado_ = EhLetra(selecionada_) ? selecionada_ : QLatin1Char('A');
+  DesenhaLetras();
+}
+
 void CEscolheLetra::m_PictureBox_LostFocus() { LimparDestaque(); }
+
+void CEscolheLetra::m_PictureBox_KeyDown(int KeyCode, int Shift) {
+  if ((Shift & ~kShift) != 0 || !EhLetra(letraTeclado_)) return;
+  const int atual = letraTeclado_.unicode();
+  int nova = atual;
+  switch (KeyCode) {
+    case vk::Left: nova = atual - 1; break;
+    case vk::Right: nova = atual + 1; break;
+    case vk::Home: nova = 'A'; break;
+    case vk::End: nova = 'Z'; break;
+    case vk::Space:
+    case vk::Enter: Escolhe(letraTeclado_); return;
+    default: return;
+  }
+  letraTeclado_ = QChar(std::clamp(nova, int{'A'}, int{'Z'}));
+  DesenhaLetras();
+}
 
 void CEscolheLetra::DesenhaLetras() {
   if (!m_PictureBox || !backBuffer_) return;
@@ -97,6 +127,10 @@ void CEscolheLetra::DesenhaLetras() {
   if (EhLetra(destaqueLetra_)) {
     ultimoDestaque_ = destaqueLetra_;
     const QRect celula = Celula(destaqueLetra_);
+    composto.PaintPicture(bmpDestaque_, celula.x(), celula.y(), celula);
+  }
+  if (m_PictureBox->hasFocus() && EhLetra(letraTeclado_)) {
+    const QRect celula = Celula(letraTeclado_);
     composto.PaintPicture(bmpDestaque_, celula.x(), celula.y(), celula);
   }
   m_PictureBox->surface().PaintPicture(composto.image(), 0, 0);

@@ -13,6 +13,12 @@
 // letter under the pointer and the selected letter marked. Each picture is
 // composed in a hidden back buffer and then shown. A click on a letter raises
 // SelecionaLetra. The visible box reports the mouse in twips.
+//
+// With the focus (the owner decides whether the box takes it) the keyboard
+// has a letter of its own, marked as the pointer's is: it starts on the
+// selected letter (or "A"), Left and Right move it along the alphabet, Home
+// and End take it to "A" and "Z", and Space or Enter pick it as a click
+// does.
 class CEscolheLetra final : public QObject {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(CEscolheLetra)
@@ -45,9 +51,12 @@ class CEscolheLetra final : public QObject {
 
  private:
   void DesenhaLetras();
+  void Escolhe(QChar letra);
   void m_PictureBox_MouseMove(int button, int shift, double x, double y);
   void m_PictureBox_MouseUp(int button, int shift, double x, double y);
+  void m_PictureBox_GotFocus();
   void m_PictureBox_LostFocus();
+  void m_PictureBox_KeyDown(int KeyCode, int Shift);
 
   QPointer<PictureBox> m_PictureBox;
   QPointer<PictureBox> backBuffer_;
@@ -55,4 +64,5 @@ class CEscolheLetra final : public QObject {
   QChar selecionada_;
   QChar destaqueLetra_;
   QChar ultimoDestaque_;
+  QChar letraTeclado_;  // the keyboard's letter, marked while the box has the focus
 };

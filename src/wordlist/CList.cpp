@@ -21,9 +21,10 @@ void CList::Inicializa(PictureBox& fundo, std::shared_ptr<IMiniVocabraDB> Pesqui
   ultimo_ = -1;
   fundo.setScale(VbControl::Scale::Pixels);
   // A click on the rows or the scroll bar (whose images take no focus of
-  // their own) gives the list the focus: the window's keys then go by the
-  // list, and a letter typed starts a new search.
-  fundo.setFocusPolicy(Qt::ClickFocus);
+  // their own) gives the list the focus, and so does the Tab key: the
+  // window's keys then go by the list, and a letter typed starts a new
+  // search.
+  fundo.setFocusPolicy(Qt::StrongFocus);
   mao_ = res::LoadResCursor(101);  // shown only over an empty list's hint
   fundo.setMouseIcon(nullptr);
   bmpBarra_ = res::LoadResPicture(101);

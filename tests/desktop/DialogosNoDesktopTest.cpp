@@ -1,3 +1,4 @@
+#include "ClienteX.h"
 #include "FakeMiniVocabraDB.h"
 #include "JanelaTeste.h"
 
@@ -6,6 +7,8 @@
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QTimer>
+
+#include <X11/keysym.h>
 
 #include <gtest/gtest.h>
 
@@ -24,11 +27,13 @@ struct Lugar {
 class DialogosNoDesktop : public JanelaTeste {
  protected:
   void SetUp() override {
-    janela = criaJanela([] {
-      return std::make_unique<FakeMiniVocabraDB>(std::vector<QString>{QStringLiteral("abelha"), QStringLiteral("bola")});
-    });
+    janela = criaJanela(Dicionario);
     t.emplace(*janela);
     ASSERT_TRUE(mostraNormal(*janela));
+  }
+
+  static std::unique_ptr<IMiniVocabraDB> Dicionario() {
+    return std::make_unique<FakeMiniVocabraDB>(std::vector<QString>{QStringLiteral("abelha"), QStringLiteral("bola")});
   }
 
   // Opens the dialog of `item` and waits, within a deadline, until the
@@ -89,6 +94,59 @@ TEST_F(DialogosNoDesktop, EachSettingsDialogOpensCentredOnTheMainWindowAtItsOwnS
   janela->move(20, 30);
   ASSERT_TRUE(QTest::qWaitFor([this] { return janela->pos() == QPoint(20, 30); }, 5000));
   for (const auto& d : dialogos) centrado(abre(d.item), d.qual);
+}
+
+// The same with the real page views: the window's and the appearance
+// dialog's preview.
+class DialogosComPaginas : public DialogosNoDesktop {
+ protected:
+  void SetUp() override {
+    Servicos servicos = servicosDeTeste(Dicionario);
+    servicos.criaVisao = nullptr;
+    janela = std::make_unique<frmMain>(std::move(servicos));
+    t.emplace(*janela);
+    ASSERT_TRUE(mostraNormal(*janela));
+  }
+
+  ClienteX x;
+};
+
+// Tab goes through every control of each dialog in order, the colour
+// swatches included (not the preview, which only shows), and round to the
+// first; Space on a swatch opens the colour dialog.
+TEST_F(DialogosComPaginas, TabGoesThroughEveryControlOfEachSettingsDialog) {
+  const struct {
+    QAction* item;
+    std::vector<const char*> ordem;
+  } dialogos[] = {
+      {t->menus.mnu_configuragerais,
+       {"checkFiltro0", "txtDirNotas", "cmdAlteraDiretorio", "ComboApresentacao", "cmdRestaurar", "cmdOK",
+        "cmdCancelar"}},
+      {t->menus.mnu_configuralista, {"comboListaVerbete", "cmdRestaurar", "cmdOK", "cmdCancelar"}},
+      {t->menus.mnu_configuraverbete,
+       {"comboElementos", "pictureCorElemento", "comboTipoFonte", "comboDescricaoVerbete", "pictureCorFundo",
+        "pictureCorTexto", "cmdRestaurar", "cmdOK", "cmdCancelar"}},
+  };
+  const auto nomeDoFoco = [] {
+    const QWidget* foco = QApplication::focusWidget();
+    return foco != nullptr ? foco->objectName() : QString();
+  };
+  for (const auto& d : dialogos) {
+    abre(d.item, [&](QDialog& dialogo) {
+      dialogo.findChild<QWidget*>(QString::fromLatin1(d.ordem.front()))->setFocus();
+      for (std::size_t i = 1; i <= d.ordem.size(); ++i) {
+        const QString esperado = QString::fromLatin1(d.ordem[i % d.ordem.size()]);
+        x.teclas({XK_Tab});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return nomeDoFoco() == esperado; }, 5000))
+            << "wanted " << esperado.toStdString() << ", the focus is on " << nomeDoFoco().toStdString();
+      }
+      QWidget* amostra = dialogo.findChild<QWidget*>(QStringLiteral("pictureCorFundo"));
+      if (amostra == nullptr) return;
+      amostra->setFocus();
+      x.teclas({XK_space});
+      EXPECT_TRUE(QTest::qWaitFor([this] { return dialogs.colorPresets().size() == 1; }, 5000));
+    });
+  }
 }
 
 }  // namespace

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 // Counts the popups asked for; a real menu would hold the keyboard.
@@ -161,5 +164,183 @@ TEST_F(JanelaNoDesktop, EachListTabShowsBothTabsAndAClickOnEachSwitchesTheList) 
   EXPECT_TRUE(QTest::qWaitFor([this] { return t->PicLista->isVisible(); }, 20000));
   EXPECT_EQ(t->imgBtSelLista[0]->cursor().shape(), Qt::BitmapCursor);
 }
+
+// A stop of the Tab key: the control that takes the focus, and the part of
+// the window that shows it has it.
+struct Parada {
+  const char* nome;
+  QWidget* controle;
+  QWidget* area;  // the control itself when null
+};
+
+// The real main window with its real page view on the test's own desktop,
+// an entry of two links shown (so the toolbar is on), its note open.
+class TecladoNoDesktop : public JanelaTeste {
+ protected:
+  void SetUp() override {
+    usaPastaNotasPropria();
+    Servicos servicos = servicosDeTeste([] {
+      auto db = std::make_unique<FakeMiniVocabraDB>(
+          std::vector<QString>{QStringLiteral("abelha"), QStringLiteral("amigo"), QStringLiteral("bola")});
+      db->htmls[0] = QStringLiteral("<p><a href=\"goto://inseto\">inseto</a> <a href=\"goto://mel\">mel</a></p>");
+      return db;
+    });
+    servicos.criaVisao = nullptr;  // the real page view, whose links take Tab to themselves
+    servicos.menusPopup = menus;
+    janela = std::make_unique<frmMain>(std::move(servicos));
+    t.emplace(*janela);
+    ASSERT_TRUE(mostraNormal(*janela));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return janela->visaoPagina() != nullptr; }, 20000));
+    x.movePonteiro(janela->mapToGlobal(QPoint(janela->width() - 40, janela->height() - 80)));  // no hover skin
+    t->txtEntrada->setFocus();
+    x.digita("abelha");
+    const PageDocument& documento = t->m_browser.navegador().document();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          return documento.innerHTML(QStringLiteral("AreaVerbete")).value_or(QString()).contains(u"inseto") &&
+                 t->imgNota->isVisible() && !t->tmrListaCarga->Enabled();
+        },
+        20000));
+    ASSERT_EQ(t->m_Buscas.Quantidade(), 1);
+    t->m_Notas.setVisible(true);
+    ASSERT_TRUE(t->m_Notas.EhVisivel());
+  }
+
+  Parada pagina() { return {"the page", janela->visaoPagina(), t->picRecortaBrowser}; }
+
+  // What the screen shows of the stop's area and a few pixels round it.
+  QImage naTela(const Parada& p) {
+    QWidget* area = p.area != nullptr ? p.area : p.controle;
+    const QRect r(area->mapToGlobal(QPoint(0, 0)), area->size());
+    return ClienteX::naTela(r.adjusted(-4, -4, 4, 4));
+  }
+
+  // Tab goes through `paradas`, then the toolbar, the note box and the page,
+  // and back to the first; each stop shows it has the focus (its area
+  // changes as it takes it). Then Shift+Tab goes back to the last.
+  void percorre(std::vector<Parada> paradas) {
+    for (const Parada& p : barra()) paradas.push_back(p);
+    paradas.push_back({"note", t->txtNota, nullptr});
+    paradas.push_back(pagina());
+    QWidget* pagina = janela->visaoPagina();
+    const auto temFoco = [pagina](QWidget* controle) {
+      QWidget* foco = QApplication::focusWidget();
+      return foco == controle || (controle == pagina && pagina->isAncestorOf(foco));
+    };
+    paradas.back().controle->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return temFoco(paradas.back().controle); }, 5000));
+    for (std::size_t i = 0; i <= paradas.size(); ++i) {
+      const Parada& p = paradas[i % paradas.size()];
+      const QImage antes = naTela(p);
+      x.teclas({XK_Tab});
+      EXPECT_TRUE(QTest::qWaitFor([&] { return temFoco(p.controle); }, 5000))
+          << "stop " << i << ", " << p.nome << ": the focus is on "
+          << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+      EXPECT_TRUE(QTest::qWaitFor([&] { return naTela(p) != antes; }, 3000)) << p.nome << " shows no focus";
+      if (::testing::Test::HasFailure()) return;
+    }
+    x.teclas({XK_Shift_L, XK_Tab});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return temFoco(paradas.back().controle); }, 5000)) << "Shift+Tab";
+  }
+
+  std::vector<Parada> barra() {
+    std::vector<Parada> botoes{{"file menu", t->imgArquivo, nullptr},
+                               {"help menu", t->imgAjuda, nullptr},
+                               {"home", t->btCasa, nullptr},
+                               {"back", t->btAnterior, nullptr},
+                               {"forward", t->btProximo, nullptr}};
+    for (ImageControl* visual : t->btVisual) botoes.push_back({"display model", visual, nullptr});
+    for (const Parada& p : {Parada{"print", t->imgPrinter, nullptr}, Parada{"note", t->imgNota, nullptr},
+                            Parada{"minimise", t->imgMin, nullptr}, Parada{"maximise", t->imgMax, nullptr},
+                            Parada{"close", t->imgClose, nullptr}})
+      botoes.push_back(p);
+    return botoes;
+  }
+
+  ClienteX x;
+  std::shared_ptr<MenusContados> menus = std::make_shared<MenusContados>();
+  std::unique_ptr<frmMain> janela;
+  std::optional<frmMainTeste> t;
+};
+
+// Each row of the previous searches is a stop of its own.
+TEST_F(TecladoNoDesktop, TabGoesThroughEveryControlOfTheSimpleSearchAndThePageOnce) {
+  t->m_Buscas.Adiciona(QStringLiteral("bola"), 2);
+  std::vector<Parada> paradas{{"search field", t->txtEntrada, nullptr},
+                              {"Buscar", t->btBuscar, nullptr},
+                              {"word list", t->PicLista, nullptr},
+                              {"letter picker", t->imgLetras, nullptr},
+                              {"list tabs", t->imgBtSelLista[0], nullptr},
+                              {"advanced search", t->imgAvancada, nullptr},
+                              {"newest previous search", t->picBuscasAnteriores, nullptr},
+                              {"older previous search", t->picBuscasAnteriores, nullptr}};
+  percorre(paradas);
+}
+
+TEST_F(TecladoNoDesktop, TabGoesThroughEveryControlOfTheAdvancedSearch) {
+  QTest::mouseClick(t->imgAvancada, Qt::LeftButton);
+  ASSERT_TRUE(t->cmbFiltro->isVisible());
+  t->cmbFiltro->setFocus();
+  x.teclas({XK_Down});  // "Filtro Ligado"
+  ASSERT_TRUE(QTest::qWaitFor([this] { return t->lstFiltros->isVisible(); }, 5000));
+  for (QCheckBox* caixa : {t->chkAvancada[0], t->chkAvancada[1]}) QTest::mouseClick(caixa, Qt::LeftButton);
+  ASSERT_TRUE(t->txtEntrada2->isVisible());
+  t->selecionaLista(2);
+  std::vector<Parada> paradas{{"starts with", t->txtEntrada1, nullptr},
+                              {"ends with", t->txtEntrada2, nullptr},
+                              {"Buscar", t->btBuscar, nullptr},
+                              {"results list", t->picLista2, nullptr},
+                              {"list tabs", t->imgBtSelLista[1], nullptr},
+                              {"close the advanced search", t->imgFechar, nullptr},
+                              {"starts-with box", t->chkAvancada[0], nullptr},
+                              {"ends-with box", t->chkAvancada[1], nullptr},
+                              {"entry-text box", t->chkAvancada[2], nullptr},
+                              {"filter switch", t->cmbFiltro, nullptr},
+                              {"filters", t->lstFiltros, nullptr},
+                              {"sum the filters", t->chkAvancada[3], nullptr}};
+  percorre(paradas);
+}
+
+// A control that stands for a button is pressed by Space and Enter; the
+// letter picker and the tabs take their arrows too.
+struct Toque {
+  const char* nome;
+  std::function<QWidget*(frmMainTeste&)> controle;
+  std::vector<KeySym> teclas;
+  std::function<bool(frmMainTeste&, MenusContados&)> feito;
+  std::function<void(frmMainTeste&)> prepara = {};
+};
+
+void PrintTo(const Toque& t, std::ostream* os) { *os << t.nome; }
+
+class TeclaAperta : public TecladoNoDesktop, public ::testing::WithParamInterface<Toque> {};
+
+TEST_P(TeclaAperta, SpaceOrEnterPressesTheControlWithTheFocus) {
+  if (GetParam().prepara) GetParam().prepara(*t);
+  QWidget* controle = GetParam().controle(*t);
+  controle->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return controle->hasFocus(); }, 5000));
+  for (KeySym tecla : GetParam().teclas) x.teclas({tecla});
+  EXPECT_TRUE(QTest::qWaitFor([&] { return GetParam().feito(*t, *menus); }, 5000));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controles, TeclaAperta,
+    ::testing::Values(
+        Toque{"the advanced search", [](frmMainTeste& t) { return t.imgAvancada; }, {XK_space},
+              [](frmMainTeste& t, MenusContados&) { return t.cmbFiltro->isVisible() && t.imgFechar->hasFocus(); }},
+        Toque{"the results tab", [](frmMainTeste& t) { return t.imgBtSelLista[0]; }, {XK_Return},
+              [](frmMainTeste& t, MenusContados&) { return t.picLista2->isVisible() && t.imgBtSelLista[1]->hasFocus(); }},
+        Toque{"the letter B", [](frmMainTeste& t) { return t.imgLetras; }, {XK_Right, XK_Return},
+              [](frmMainTeste& t, MenusContados&) { return t.lista.ObtemLetraAtual().toLower() == u"b"; }},
+        Toque{"the second display model", [](frmMainTeste& t) { return t.btVisual[1]; }, {XK_space},
+              [](frmMainTeste& t, MenusContados&) { return t.m_browser.getCodModelo() == 1; }},
+        Toque{"the note button", [](frmMainTeste& t) { return t.imgNota; }, {XK_Return},
+              [](frmMainTeste& t, MenusContados&) { return !t.m_Notas.EhVisivel(); }},
+        Toque{"the file menu", [](frmMainTeste& t) { return t.imgArquivo; }, {XK_space},
+              [](frmMainTeste&, MenusContados& m) { return m.abertos == 1; }},
+        Toque{"a previous search", [](frmMainTeste& t) { return t.picBuscasAnteriores; }, {XK_Return},
+              [](frmMainTeste& t, MenusContados&) { return t.lista.ObtemPoslista() == 0; },
+              [](frmMainTeste& t) { t.lista.SelecionaItem(1); }}));
 
 }  // namespace

@@ -44,6 +44,27 @@ TEST_F(ConfigLista, OpensOnTheSavedSizeWithItsExample) {
   EXPECT_EQ(exemploVisivel(), 0);
 }
 
+// The dialog keeps its size, and OK and Cancel their places, whichever
+// example shows.
+TEST_F(ConfigLista, TheButtonsStayPutWhateverSizeIsChosen) {
+  abre();
+  deixaRodar();
+  const auto lugar = [this](const char* nome) {
+    const QWidget* botao = dlg->findChild<QWidget*>(QString::fromLatin1(nome));
+    return QRect(botao->mapTo(dlg.get(), QPoint(0, 0)), botao->size());
+  };
+  const QSize tamanho = dlg->size();
+  const QRect ok = lugar("cmdOK");
+  const QRect cancelar = lugar("cmdCancelar");
+  for (int indice : {1, 0, 1}) {
+    combo()->setCurrentIndex(indice);
+    deixaRodar();
+    EXPECT_EQ(dlg->size(), tamanho) << indice;
+    EXPECT_EQ(lugar("cmdOK"), ok) << indice;
+    EXPECT_EQ(lugar("cmdCancelar"), cancelar) << indice;
+  }
+}
+
 TEST_F(ConfigLista, OkSavesTheSizeChosen) {
   abre();
   combo()->setCurrentIndex(1);

@@ -208,4 +208,26 @@ TEST_F(ConfigGerais, TheFolderChooserReplacesTheFolderUnlessCancelled) {
   EXPECT_EQ(dialogs.chooserTitles(), std::vector<QString>(2, QStringLiteral("Seleciona um diretório")));
 }
 
+// The chooser opens at the folder the box names, and at the home folder when
+// the box names none that exists (not wherever the program was started).
+TEST_F(ConfigGerais, TheFolderChooserOpensAtTheFolderInTheBoxOrAtHome) {
+  const QString notas = notasPadrao();
+  const struct {
+    QString texto;
+    QString inicio;
+  } casos[] = {
+      {notas, notas},
+      {QStringLiteral("  ") + notas + QStringLiteral(" "), notas},
+      {QStringLiteral("   "), QDir::homePath()},
+      {notas + QStringLiteral("/falta"), QDir::homePath()},
+      {QStringLiteral("notas"), QDir::homePath()},  // relative: to whatever folder the program runs in
+  };
+  abre();
+  for (const auto& c : casos) {
+    pasta()->setText(c.texto);
+    clica("cmdAlteraDiretorio");
+    EXPECT_EQ(dialogs.chooserFolders().back(), c.inicio) << c.texto.toStdString();
+  }
+}
+
 }  // namespace

@@ -33,13 +33,15 @@ QString next(std::deque<QString>& answers) {
 
 }  // namespace
 
-QString ScriptedDialogs::BrowseForFolder(const QString& title, bool) {
+QString ScriptedDialogs::BrowseForFolder(const QString& title, bool, const QString& initialDir) {
   chooserTitles_.push_back(title);
+  chooserFolders_.push_back(initialDir);
   return next(paths_);
 }
 
-QString ScriptedDialogs::GetOpenFileName(const QString& title, const QString&, const QString&) {
+QString ScriptedDialogs::GetOpenFileName(const QString& title, const QString&, const QString& initialDir) {
   chooserTitles_.push_back(title);
+  chooserFolders_.push_back(initialDir);
   return next(paths_);
 }
 

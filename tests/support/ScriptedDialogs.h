@@ -34,10 +34,11 @@ class ScriptedDialogs final : public dlg::IDialogs {
   // The answers of the next folder and file choosers, in order; once they
   // run out a chooser is cancelled (an empty text).
   void answerPath(const QString& path) { paths_.push_back(path); }
-  QString BrowseForFolder(const QString& title, bool showNetwork) override;
+  QString BrowseForFolder(const QString& title, bool showNetwork, const QString& initialDir) override;
   QString GetOpenFileName(const QString& title, const QString& filter, const QString& initialDir) override;
-  // The titles the choosers were shown with.
+  // The titles the choosers were shown with, and the folders they opened at.
   const std::vector<QString>& chooserTitles() const { return chooserTitles_; }
+  const std::vector<QString>& chooserFolders() const { return chooserFolders_; }
 
   // The answers of the next colour dialogs, in order: a colour (0xBBGGRR)
   // or nothing for a cancel; once they run out the dialog is cancelled.
@@ -56,6 +57,7 @@ class ScriptedDialogs final : public dlg::IDialogs {
   std::vector<Call> calls_;
   std::deque<QString> paths_;
   std::vector<QString> chooserTitles_;
+  std::vector<QString> chooserFolders_;
   std::deque<std::optional<std::int32_t>> colors_;
   std::vector<std::int32_t> colorPresets_;
 };

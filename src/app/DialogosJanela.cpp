@@ -17,8 +17,8 @@ int DialogosJanela::MsgBox(const QString& prompt, int style, const QString& titl
   return dlg::answerWhenClosed(style);
 }
 
-QString DialogosJanela::BrowseForFolder(const QString& title, bool showNetwork) {
-  return abre() ? m_dialogos.BrowseForFolder(title, showNetwork) : QString();
+QString DialogosJanela::BrowseForFolder(const QString& title, bool showNetwork, const QString& initialDir) {
+  return abre() ? m_dialogos.BrowseForFolder(title, showNetwork, initialDir) : QString();
 }
 
 QString DialogosJanela::GetOpenFileName(const QString& title, const QString& filter, const QString& initialDir) {

@@ -22,7 +22,7 @@ class DialogosJanela final : public dlg::IDialogs {
   bool calado() const { return m_calado; }
 
   int MsgBox(const QString& prompt, int style, const QString& title) override;
-  QString BrowseForFolder(const QString& title, bool showNetwork) override;
+  QString BrowseForFolder(const QString& title, bool showNetwork, const QString& initialDir) override;
   QString GetOpenFileName(const QString& title, const QString& filter, const QString& initialDir) override;
   // Throws dlg::CancelError once silent.
   std::int32_t ShowColor(std::int32_t color) override;

@@ -39,8 +39,10 @@ QString linhas(const QString& conteudo) {
 
 }  // namespace
 
+// Six digits at least, all of them past 999,999: cut to six, the note of
+// 1,000,042 would be that of 42.
 QString caminho(const QString& pasta, std::int32_t id) {
-  const QString numero = (QStringLiteral("0000000") + QString::number(id)).right(6);
+  const QString numero = QString::number(id).rightJustified(6, u'0');
   return paths::toFileSystem(pasta + QStringLiteral("\\id") + numero + QStringLiteral(".txt"));
 }
 

@@ -52,9 +52,8 @@ class CNotas final : public QObject {
   // that is not a regular file of the folder; 881 when another program
   // keeps the folder locked) and nothing else changes: the box stays open
   // with the text and its entry, and the next call tries again. When the
-  // note of `IDVerbete` cannot be shown (its file refused or unreadable, an
-  // id outside 0 to 145,031), shows the message, hides the box and leaves
-  // no entry current.
+  // note of `IDVerbete` cannot be shown (its file refused or unreadable),
+  // shows the message, hides the box and leaves no entry current.
   void VerificaVerbete(std::int32_t IDVerbete);
 
   // Whether the note box is shown (its own flag, whatever its parent's).

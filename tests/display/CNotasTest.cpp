@@ -171,25 +171,53 @@ TEST_F(Notas, ShortAndLongBitmapsReadAsFarAsTheyGoAndAreWrittenAtFullSize) {
   }
 }
 
-TEST_F(Notas, AnIdOutsideTheBitmapGivesMessage500AndLosesNothingElse) {
+TEST_F(Notas, ANegativeIdGivesMessage500AndLosesNothingElse) {
   grava(QStringLiteral("notas.dat"), bitmap({1}));
   notas.LeArquivo();
-  for (std::int32_t fora : {MarcasNotas::MaiorID + 1, -2}) {
-    notas.VerificaVerbete(1);
-    notas.setVisible(true);
-    digita(QStringLiteral("antes de %1").arg(fora));
-    notas.VerificaVerbete(fora);
-    EXPECT_EQ(le(QStringLiteral("id000001.txt")), QStringLiteral("antes de %1\r\n").arg(fora).toLatin1());
-    EXPECT_FALSE(notas.EhVisivel());
-    notas.setVisible(true);  // no entry is current
-    EXPECT_FALSE(notas.EhVisivel());
-  }
-  ASSERT_EQ(dialogos.calls().size(), 2u);
+  notas.VerificaVerbete(1);
+  notas.setVisible(true);
+  digita(QStringLiteral("antes de -2"));
+  notas.VerificaVerbete(-2);
+  EXPECT_EQ(le(QStringLiteral("id000001.txt")), QByteArray("antes de -2\r\n"));
+  EXPECT_FALSE(notas.EhVisivel());
+  notas.setVisible(true);  // no entry is current
+  EXPECT_FALSE(notas.EhVisivel());
+  ASSERT_EQ(dialogos.calls().size(), 1u);
   EXPECT_TRUE(dialogos.calls()[0].prompt.startsWith(QStringLiteral("Não foi possível inserir a anotação")));
   EXPECT_TRUE(dialogos.calls()[0].prompt.contains(mundo.notesDir()));
   EXPECT_EQ(dialogos.calls()[0].style, dlg::vbCritical);
   EXPECT_EQ(dialogos.calls()[0].title, QStringLiteral("Dicionário Vocabra"));
   EXPECT_TRUE(marcado(1));
+}
+
+// Entries past the 145,032 that 18,129 bytes hold, in a larger dictionary:
+// showing one says nothing, and its note is kept, in a bitmap grown to its
+// byte, and read back. Once none of them has a note the file is back at
+// 18,129 bytes. Seven-digit ids have notes of their own.
+TEST_F(Notas, ANotePastTheBitmapsSizeGrowsItUntilNoneIsLeft) {
+  grava(QStringLiteral("notas.dat"), bitmap({42}));
+  grava(QStringLiteral("id000042.txt"), "quarenta e dois\r\n");
+  notas.LeArquivo();
+  const std::int32_t ids[] = {145032, 275501, 1000042};
+  for (const std::int32_t id : ids) {
+    programa.anota(id, QStringLiteral("nota %1").arg(id));
+    EXPECT_EQ(le(QStringLiteral("notas.dat")).size(), id / 8 + 1) << id;
+  }
+  EXPECT_EQ(le(QStringLiteral("notas.dat")), bitmap({42, 145032, 275501, 1000042}, 1000042 / 8 + 1));
+  EXPECT_EQ(le(QStringLiteral("id1000042.txt")), QByteArray("nota 1000042\r\n"));
+  EXPECT_EQ(le(QStringLiteral("id000042.txt")), QByteArray("quarenta e dois\r\n"));
+
+  Programa outro(mundo.notesDir());
+  outro.notas.LeArquivo();
+  for (const std::int32_t id : ids) {
+    outro.notas.VerificaVerbete(id);
+    EXPECT_EQ(outro.caixa.toPlainText(), QStringLiteral("nota %1\n").arg(id)) << id;
+    outro.caixa.clear();  // erased
+  }
+  outro.notas.VerificaVerbete(-1);
+  EXPECT_EQ(le(QStringLiteral("notas.dat")), bitmap({42}));
+  EXPECT_TRUE(dialogos.prompts().isEmpty()) << qPrintable(dialogos.prompts().join(u'\n'));
+  EXPECT_TRUE(outro.dialogos.prompts().isEmpty()) << qPrintable(outro.dialogos.prompts().join(u'\n'));
 }
 
 TEST_F(Notas, AnotherFolderWithoutABitmapStartsWithNoMarks) {

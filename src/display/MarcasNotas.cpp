@@ -46,10 +46,26 @@ MarcasNotas::Carga MarcasNotas::carrega(const QString& pasta) {
   }
   if (lidos) m_bytes = *lidos;
   m_lida = identidadeAtual();
-  const auto gravavel = [](const QString& caminho) {
-    return ::access(QFile::encodeName(caminho).constData(), W_OK) == 0;
-  };
-  return gravavel(m_pasta) && (!lidos || gravavel(arquivo())) ? Carga::Lida : Carga::SemGravacao;
+  return substituivel() ? Carga::Lida : Carga::SemGravacao;
+}
+
+// A save writes a new file beside notas.dat and renames it over the old
+// one: what it needs is a folder that takes new files and lets the file be
+// replaced. The file's own permissions play no part (in a folder shared by
+// a group it is often another user's, mode 644), except in a folder with
+// the sticky bit, where only the owner of the file or of the folder may
+// replace it.
+bool MarcasNotas::substituivel() const {
+  const QByteArray pasta = QFile::encodeName(m_pasta);
+  struct stat infoPasta {};
+  if (::faccessat(AT_FDCWD, pasta.constData(), W_OK | X_OK, AT_EACCESS) != 0 ||
+      ::stat(pasta.constData(), &infoPasta) != 0)
+    return false;
+  struct stat infoArquivo {};
+  if ((infoPasta.st_mode & S_ISVTX) == 0 || ::lstat(QFile::encodeName(arquivo()).constData(), &infoArquivo) != 0)
+    return true;
+  const uid_t eu = ::geteuid();
+  return eu == 0 || infoArquivo.st_uid == eu || infoPasta.st_uid == eu;
 }
 
 // Made only where there is nothing (another program may make it at the

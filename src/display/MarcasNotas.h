@@ -29,8 +29,8 @@ class MarcasNotas final {
   explicit MarcasNotas(files::IFileWriter& gravador = files::disk()) : m_gravador(&gravador) {}
 
   enum class Carga {
-    Lida,         // read, and the folder lets it be written
-    SemGravacao,  // the folder or the file cannot be read or written
+    Lida,         // read, and a save can replace it
+    SemGravacao,  // the file cannot be read, or a save could not replace it
     Recusada,     // notas.dat is not a regular file of the folder
   };
 
@@ -77,6 +77,8 @@ class MarcasNotas final {
 
   static qsizetype indice(std::int32_t id);
   QString arquivo() const;
+  // Whether a save can replace notas.dat (see carrega).
+  bool substituivel() const;
   // What notas.dat is now; missing, without looking at the disk, when no
   // folder was loaded.
   Identidade identidadeAtual() const;

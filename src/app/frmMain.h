@@ -146,7 +146,6 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   // The "sum the filters" box, the window's placement and state and the
   // maximise button's picture, as the last run left them.
   void restauraSituacao();
-  void leNotas();
   void subclassifica();
   bool subclassificada() const { return m_procJanela != nullptr; }
   // The window procedure's two messages: the pointer moved over the bare

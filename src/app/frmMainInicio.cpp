@@ -3,13 +3,11 @@
 
 #include "FileWriter.h"
 #include "Numbers.h"
-#include "PastaNotas.h"
 #include "ProcJanela.h"
 #include "ProgramPaths.h"
 #include "ResourceImages.h"
 #include "ResourceStrings.h"
 #include "TabelaConfiguracoes.h"
-#include "Trim.h"
 #include "WritableFolders.h"
 
 #include <limits>
@@ -17,8 +15,6 @@
 namespace cfg = TabelaConfiguracoes;
 
 namespace {
-
-constexpr int kMensagemNotasAusentes = 894;
 
 // The abbreviation tip's tick limit: "TempoTip" read strictly as a whole
 // 16-bit number; any other text gives the default.
@@ -122,23 +118,10 @@ void frmMain::Form_Activate() {
   m_EscolheLetra.MarcaLetra(QStringLiteral("A"));
   lista.ListaLetra(QStringLiteral("a"), 0);
   lista.DesmarcaLista();
-  leNotas();
-  m_PrimeiraAtivacao = false;
-}
-
-// The notes of the stored folder. One that has gone missing (a drive not
-// mounted, a folder removed) is told as missing and left alone: made anew
-// it would hide the notes of a drive mounted later. An empty folder is one
-// the user chose knowing the notes are then off.
-void frmMain::leNotas() {
-  if (trim::blanks(m_pastaNotas).isEmpty()) return;
-  if (PastaNotas::Ausente(m_pastaNotas)) {
-    const QString aviso =
-        LoadResString(kMensagemNotasAusentes).replace(QStringLiteral("%1"), paths::toFileSystem(m_pastaNotas));
-    m_servicos.dialogos.MsgBox(aviso, dlg::vbExclamation, LoadResString(100));
-    return;
-  }
+  // The stored folder's notes. One gone missing (a drive not mounted) is
+  // told, not made anew where the drive would go, and read once it is back.
   m_Notas.LeArquivo();
+  m_PrimeiraAtivacao = false;
 }
 
 void frmMain::TrataMouseMove() {

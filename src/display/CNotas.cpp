@@ -20,6 +20,8 @@ constexpr int kMensagemDiretorio = 503;
 constexpr int kMensagemArquivoRecusado = 880;
 constexpr int kMensagemPastaOcupada = 881;
 constexpr int kMensagemSemPasta = 882;
+constexpr int kMensagemPastaAusente = 894;
+constexpr int kMensagemNotaSemPasta = 895;
 constexpr int kTitulo = 100;
 
 }  // namespace
@@ -65,6 +67,9 @@ bool CNotas::carregaMarcas() {
   switch (m_Marcas.carrega(pasta)) {
     case MarcasNotas::Carga::Lida:
       return true;
+    case MarcasNotas::Carga::Ausente:
+      avisaPastaAusente();
+      return false;
     case MarcasNotas::Carga::Recusada:
       mensagemArquivo(kMensagemArquivoRecusado, pasta + QStringLiteral("/notas.dat"));
       return false;
@@ -101,7 +106,7 @@ void CNotas::VerificaVerbete(std::int32_t IDVerbete) {
     m_IDAtual = IDVerbete;
     m_Alterada = false;
   } catch (const std::exception& erro) {
-    mensagemErro(erro);
+    mensagemErro(erro, false);
     escondeCaixa();
     m_IDAtual = -1;
     m_Alterada = false;
@@ -116,7 +121,7 @@ bool CNotas::salvaSemPerder(bool avisa) {
     return true;
   } catch (const std::exception& erro) {
     if (avisa) {
-      mensagemErro(erro);
+      mensagemErro(erro, true);
     } else {
       qWarning("notes: %s", erro.what());
     }
@@ -211,7 +216,12 @@ void CNotas::mensagemArquivo(int idTexto, const QString& arquivo) {
                     LoadResString(kTitulo));
 }
 
-void CNotas::mensagemErro(const std::exception& erro) {
+void CNotas::avisaPastaAusente() {
+  m_dialogos.MsgBox(LoadResString(kMensagemPastaAusente).replace(QStringLiteral("%1"), pastaArquivos()),
+                    dlg::vbExclamation, LoadResString(kTitulo));
+}
+
+void CNotas::mensagemErro(const std::exception& erro, bool gravando) {
   qWarning("notes: %s", erro.what());
   const auto* notas = dynamic_cast<const ErroNotas*>(&erro);
   if (notas == nullptr || notas->causa() == ErroNotas::Causa::Gravacao) {
@@ -220,6 +230,12 @@ void CNotas::mensagemErro(const std::exception& erro) {
     mensagemArquivo(kMensagemArquivoRecusado, notas->arquivo());
   } else if (notas->causa() == ErroNotas::Causa::SemPasta) {
     mensagem(kMensagemSemPasta);
+  } else if (notas->causa() == ErroNotas::Causa::PastaAusente) {
+    if (gravando) {
+      mensagem(kMensagemNotaSemPasta);
+    } else {
+      avisaPastaAusente();
+    }
   } else {
     mensagem(kMensagemPastaOcupada);
   }

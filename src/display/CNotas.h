@@ -37,11 +37,12 @@ class CNotas final : public QObject {
 
   // Loads notas.dat from the folder, creating it empty when missing; no entry
   // is then current. With no folder set (a blank setting), no entry has a
-  // note and nothing is read. When the folder does not let it be read and written,
-  // shows message 503, and message 880 naming notas.dat when that is not a
-  // regular file of the folder (nothing is read from it); no entry then has
-  // a note. Stale temporaries of earlier saves in the folder are removed
-  // first.
+  // note and nothing is read. A folder that is not there is told (894) and
+  // read once it is back, at the next entry shown or note saved. When a
+  // save could not replace notas.dat in the folder, shows message 503, and
+  // message 880 naming notas.dat when that is not a regular file of the
+  // folder (nothing is read from it); no entry then has a note. Stale
+  // temporaries of earlier saves in the folder are removed first.
   void LeArquivo();
 
   // The display changed: saves the note being edited (when it was edited),
@@ -50,10 +51,11 @@ class CNotas final : public QObject {
   // a mark whose note file is missing or empty is cleared.
   // When the note cannot be saved, shows a message (500; 880 naming a file
   // that is not a regular file of the folder; 881 when another program
-  // keeps the folder locked) and nothing else changes: the box stays open
-  // with the text and its entry, and the next call tries again. When the
-  // note of `IDVerbete` cannot be shown (its file refused or unreadable),
-  // shows the message, hides the box and leaves no entry current.
+  // keeps the folder locked; 895 when the folder is not there) and nothing
+  // else changes: the box stays open with the text and its entry, and the
+  // next call tries again. When the note of `IDVerbete` cannot be shown (its
+  // file refused or unreadable, 894 when the folder is not there), shows the
+  // message, hides the box and leaves no entry current.
   void VerificaVerbete(std::int32_t IDVerbete);
 
   // Whether the note box is shown (its own flag, whatever its parent's).
@@ -101,7 +103,11 @@ class CNotas final : public QObject {
   QString pastaArquivos() const;
   void mensagem(int idTexto);
   void mensagemArquivo(int idTexto, const QString& arquivo);
-  void mensagemErro(const std::exception& erro);
+  // Message 894: the folder is not there; the notes wait for it.
+  void avisaPastaAusente();
+  // `gravando`: the error came from saving the note in the box, not from
+  // showing one.
+  void mensagemErro(const std::exception& erro, bool gravando);
 
   dlg::IDialogs& m_dialogos;
   files::IFileWriter& m_gravador;

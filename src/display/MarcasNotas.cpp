@@ -4,6 +4,7 @@
 #include "ErroNotas.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
@@ -36,6 +37,7 @@ MarcasNotas::Carga MarcasNotas::carrega(const QString& pasta) {
   m_pasta = pasta;
   m_bytes = QByteArray(Tamanho, '\0');
   m_lida = {};
+  if (!QFileInfo::exists(m_pasta)) return Carga::Ausente;
   std::optional<QByteArray> lidos;
   try {
     lidos = leDisco();

@@ -30,14 +30,16 @@ class MarcasNotas final {
 
   enum class Carga {
     Lida,         // read, and a save can replace it
+    Ausente,      // the folder is not there
     SemGravacao,  // the file cannot be read, or a save could not replace it
     Recusada,     // notas.dat is not a regular file of the folder
   };
 
   // Reads notas.dat of the notes folder `pasta` (a file-system path),
-  // making it empty when missing. Whatever the result, the marks are what
-  // could be read (none when nothing could), and later changes go to this
-  // folder.
+  // making it empty when missing (never the folder). Whatever the result,
+  // the marks are what could be read (none when nothing could), and later
+  // reads and changes go to this folder: one that comes back is read and
+  // written as any other.
   Carga carrega(const QString& pasta);
 
   // Reads the marks again when notas.dat has changed since it was last read,

@@ -252,21 +252,25 @@ TEST_F(Notas, ChangingFolderFirstSavesTheNoteBeingEdited) {
   EXPECT_FALSE(QFile::exists(outra + QStringLiteral("/id000004.txt")));
 }
 
-TEST_F(Notas, AMissingFolderGivesMessage503AndIsKept) {
+// A folder that is not there is told as missing, at the load and at a
+// save, not as one that refuses writing; it is kept, and not made.
+TEST_F(Notas, AMissingFolderIsToldAsMissingAndIsKept) {
   notas.LeArquivo();
   const QString ausente = mundo.root() + QStringLiteral("/nao/existe");
   notas.AlteraDir(ausente);
   ASSERT_EQ(dialogos.calls().size(), 1u);
   EXPECT_EQ(dialogos.calls()[0].prompt,
-            QStringLiteral("O diretório %1 não permite gravação. Verifique se a configuração de seu usuário tem "
-                           "direito de gravar neste diretório.")
+            QStringLiteral("O diretório de notas %1 não foi encontrado. As notas ficam indisponíveis até que ele "
+                           "volte a existir ou que outro diretório seja escolhido em Configurações - Gerais.")
                 .arg(ausente));
   notas.VerificaVerbete(3);
   notas.setVisible(true);
   digita(QStringLiteral("sem lugar"));
   notas.VerificaVerbete(-1);
   ASSERT_EQ(dialogos.calls().size(), 2u);
-  EXPECT_TRUE(dialogos.calls()[1].prompt.contains(ausente));
+  EXPECT_TRUE(dialogos.calls()[1].prompt.startsWith(
+      QStringLiteral("Não foi possível gravar a anotação: o diretório de notas %1 não foi encontrado.").arg(ausente)));
+  EXPECT_EQ(caixa.toPlainText(), QStringLiteral("sem lugar"));
   EXPECT_FALSE(QDir(ausente).exists());
 }
 
@@ -276,7 +280,7 @@ TEST_F(Notas, AMissingFolderGivesMessage503AndIsKept) {
 TEST_F(Notas, ABitmapMissingAtTheLoadIsWrittenAtTheFirstNote) {
   QDir(mundo.notesDir()).removeRecursively();
   notas.LeArquivo();
-  ASSERT_EQ(dialogos.prompts().size(), 1);  // 503: the folder is not there
+  ASSERT_EQ(dialogos.prompts().size(), 1);  // 894: the folder is not there
   QDir().mkpath(mundo.notesDir());
   notas.VerificaVerbete(3);
   notas.setVisible(true);

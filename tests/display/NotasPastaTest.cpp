@@ -119,7 +119,7 @@ TEST_F(NotasPasta, ANoteTheFolderWouldNotTakeGoesToTheFolderChosenNext) {
   Programa programa(ausente);
   programa.notas.LeArquivo();
   programa.anota(3, QStringLiteral("guardada"));
-  ASSERT_EQ(programa.dialogos.prompts().size(), 2);  // 503 at the load, 500 at the save
+  ASSERT_EQ(programa.dialogos.prompts().size(), 2);  // 894 at the load, 895 at the save
   EXPECT_EQ(programa.caixa.toPlainText(), QStringLiteral("guardada"));
   programa.notas.AlteraDir(mundo.notesDir());
   EXPECT_EQ(le(QStringLiteral("id000003.txt")), QByteArray("guardada\r\n"));

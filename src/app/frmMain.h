@@ -310,7 +310,9 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   void Form_Resize();
   void moveBlocoBusca(int P);
   void posicionaBarra(int W);
-  void posicionaBrowser(int W, int H);
+  // The browser area, above the note box and its captions when `comNota`
+  // and the box is shown.
+  void posicionaBrowser(int W, int H, bool comNota);
   void ajustaAlturaListas();
   void desenhaForm(int W, int H);
 
@@ -416,6 +418,9 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   PictureBox picPesquisando{&picRecortaBrowser};
   QPlainTextEdit txtNota{this};
   QLabel txtAnotacoes{this};
+  // Beside txtAnotacoes: whose note the box keeps when it could not be saved
+  // and another entry is on screen.
+  QLabel lblDonoNota{this};
   QWidget picNomeEmpresa{this};
   QLabel lblNomeEmpresa{&picNomeEmpresa};
   // Loads the letter list one page per tick (1 ms, off at design).

@@ -58,7 +58,7 @@ bool frmMain::Form_Load() {
 
   iniciaBrowser();
   m_pastaNotas = dirNotas();
-  m_Notas.Inicializa(txtNota, m_pastaNotas, txtAnotacoes);
+  m_Notas.Inicializa(txtNota, m_pastaNotas, txtAnotacoes, &lblDonoNota);
 
   m_TopoBusca = 99;
   m_modoBusca = 0;

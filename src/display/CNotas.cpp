@@ -8,6 +8,7 @@
 #include "TravaNotas.h"
 #include "Trim.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
@@ -22,6 +23,7 @@ constexpr int kMensagemPastaOcupada = 881;
 constexpr int kMensagemSemPasta = 882;
 constexpr int kMensagemPastaAusente = 894;
 constexpr int kMensagemNotaSemPasta = 895;
+constexpr int kLegendaDono = 896;
 constexpr int kTitulo = 100;
 
 }  // namespace
@@ -29,9 +31,11 @@ constexpr int kTitulo = 100;
 CNotas::CNotas(dlg::IDialogs& dialogos, files::IFileWriter& gravador, QObject* parent)
     : QObject(parent), m_dialogos(dialogos), m_gravador(gravador) {}
 
-void CNotas::Inicializa(QPlainTextEdit& txtNota, const QString& caminho, QWidget& txtLabel) {
+void CNotas::Inicializa(QPlainTextEdit& txtNota, const QString& caminho, QWidget& txtLabel, QLabel* lblDono) {
   m_TextoNota = &txtNota;
   m_Indicador = &txtLabel;
+  m_Dono = lblDono;
+  if (lblDono != nullptr) lblDono->hide();
   m_Diretorio = caminho;
   connect(&txtNota, &QPlainTextEdit::textChanged, this, &CNotas::m_TextoNota_Change);
 }
@@ -90,13 +94,17 @@ void CNotas::AlteraDir(const QString& caminho) {
     m_IDAtual = -1;
     m_Alterada = false;
   }
-  VerificaVerbete(m_IDMostrado);
+  VerificaVerbete(m_IDMostrado, m_TituloMostrado);
 }
 
-void CNotas::VerificaVerbete(std::int32_t IDVerbete) {
+void CNotas::VerificaVerbete(std::int32_t IDVerbete, const QString& titulo) {
   if (m_TextoNota.isNull() || m_Indicador.isNull()) return;
   m_IDMostrado = IDVerbete;
-  if (!salvaSemPerder()) return;
+  m_TituloMostrado = titulo;
+  if (!salvaSemPerder()) {
+    indicaDono();
+    return;
+  }
   try {
     if (IDVerbete == -1) {
       escondeCaixa();
@@ -104,6 +112,7 @@ void CNotas::VerificaVerbete(std::int32_t IDVerbete) {
       mostraNota(IDVerbete);
     }
     m_IDAtual = IDVerbete;
+    m_TituloAtual = titulo;
     m_Alterada = false;
   } catch (const std::exception& erro) {
     mensagemErro(erro, false);
@@ -111,6 +120,7 @@ void CNotas::VerificaVerbete(std::int32_t IDVerbete) {
     m_IDAtual = -1;
     m_Alterada = false;
   }
+  indicaDono();
 }
 
 // A note that cannot be saved is not lost: it stays in the box, open, with
@@ -188,6 +198,7 @@ void CNotas::setVisible(bool Valor) {
   if (!Valor && !vazio(textoCaixa())) return;
   m_Indicador->setVisible(Valor);
   m_TextoNota->setVisible(Valor);
+  indicaDono();
   emit Posiciona();
 }
 
@@ -203,6 +214,19 @@ void CNotas::escondeCaixa() {
   m_TextoNota->setVisible(false);
   m_Indicador->setVisible(false);
   emit Posiciona();
+}
+
+// While the box keeps a note that could not be saved and another entry, or
+// none, is on screen, the caption over the box names the note's entry: the
+// text is not taken for a note of the entry shown, nor typed into as one.
+void CNotas::indicaDono() {
+  if (m_Dono.isNull()) return;
+  const bool deOutro = EhVisivel() && m_IDAtual != -1 && m_IDAtual != m_IDMostrado;
+  if (deOutro) {
+    const QString nome = m_TituloAtual.isEmpty() ? QString::number(m_IDAtual) : m_TituloAtual;
+    m_Dono->setText(LoadResString(kLegendaDono).replace(QStringLiteral("%1"), nome));
+  }
+  m_Dono->setVisible(deOutro);
 }
 
 QString CNotas::pastaArquivos() const { return paths::toFileSystem(m_Diretorio); }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <exception>
 
+class QLabel;
 class QPlainTextEdit;
 class QWidget;
 
@@ -29,11 +30,12 @@ class CNotas final : public QObject {
   explicit CNotas(dlg::IDialogs& dialogos, files::IFileWriter& gravador = files::disk(), QObject* parent = nullptr);
   Q_DISABLE_COPY_MOVE(CNotas)
 
-  // Binds the note box `txtNota` and the image `txtLabel` shown beside it
-  // (neither owned; both must outlive this object or die with it), and takes
-  // the notes folder `caminho` (as the setting "DirNotas" holds it). Reads
-  // no file. Call once, before anything else.
-  void Inicializa(QPlainTextEdit& txtNota, const QString& caminho, QWidget& txtLabel);
+  // Binds the note box `txtNota`, the image `txtLabel` shown beside it and
+  // the caption `lblDono`, if any, that names the entry of a note the box
+  // keeps unsaved (none owned; all must outlive this object or die with
+  // it), and takes the notes folder `caminho` (as the setting "DirNotas"
+  // holds it). Reads no file. Call once, before anything else.
+  void Inicializa(QPlainTextEdit& txtNota, const QString& caminho, QWidget& txtLabel, QLabel* lblDono = nullptr);
 
   // Loads notas.dat from the folder, creating it empty when missing; no entry
   // is then current. With no folder set (a blank setting), no entry has a
@@ -46,17 +48,19 @@ class CNotas final : public QObject {
   void LeArquivo();
 
   // The display changed: saves the note being edited (when it was edited),
-  // then shows the note of `IDVerbete`, or hides the box for -1 (a list or a
-  // page). The box is shown when the entry has a note and hidden otherwise;
-  // a mark whose note file is missing or empty is cleared.
+  // then shows the note of `IDVerbete`, whose title is `titulo`, or hides
+  // the box for -1 (a list or a page). The box is shown when the entry has a
+  // note and hidden otherwise; a mark whose note file is missing or empty is
+  // cleared.
   // When the note cannot be saved, shows a message (500; 880 naming a file
   // that is not a regular file of the folder; 881 when another program
   // keeps the folder locked; 895 when the folder is not there) and nothing
-  // else changes: the box stays open with the text and its entry, and the
-  // next call tries again. When the note of `IDVerbete` cannot be shown (its
-  // file refused or unreadable, 894 when the folder is not there), shows the
-  // message, hides the box and leaves no entry current.
-  void VerificaVerbete(std::int32_t IDVerbete);
+  // else changes: the box stays open with the text and its entry, named
+  // over the box while another entry is on screen, and the next call tries
+  // again. When the note of `IDVerbete` cannot be shown (its file refused
+  // or unreadable, 894 when the folder is not there), shows the message,
+  // hides the box and leaves no entry current.
+  void VerificaVerbete(std::int32_t IDVerbete, const QString& titulo = QString());
 
   // Whether the note box is shown (its own flag, whatever its parent's).
   bool EhVisivel() const;
@@ -100,6 +104,7 @@ class CNotas final : public QObject {
   void desmarcaSemNota(std::int32_t id);
   void mostraCaixa();
   void escondeCaixa();
+  void indicaDono();
   QString pastaArquivos() const;
   void mensagem(int idTexto);
   void mensagemArquivo(int idTexto, const QString& arquivo);
@@ -114,8 +119,11 @@ class CNotas final : public QObject {
   QString m_Diretorio;
   QPointer<QPlainTextEdit> m_TextoNota;
   QPointer<QWidget> m_Indicador;
+  QPointer<QLabel> m_Dono;
   MarcasNotas m_Marcas{m_gravador};
   bool m_Alterada = false;
   std::int32_t m_IDAtual = -1;     // whose note the box holds
   std::int32_t m_IDMostrado = -1;  // the entry on screen (differs after a failed save)
+  QString m_TituloAtual;           // their titles
+  QString m_TituloMostrado;
 };

@@ -167,9 +167,9 @@ TEST_F(frmMainNotas, TheSessionsEndClosesWithoutABoxWhenTheNoteCannotBeSaved) {
 }
 
 // The stored notes folder missing at start (a drive not yet mounted): told
-// as missing, as is a note saved meanwhile, which stays in its box. Once
-// the folder is back, that note is saved there and the notes already there
-// show.
+// as missing, as is a note saved meanwhile, which stays in its box, named
+// while another entry is on screen. Once the folder is back, that note is
+// saved there and the notes already there show.
 TEST_F(frmMainNotas, ANotesFolderMissingAtStartIsUsedOnceItIsBack) {
   {
     auto w = janela();
@@ -198,11 +198,14 @@ TEST_F(frmMainNotas, ANotesFolderMissingAtStartIsUsedOnceItIsBack) {
       QStringLiteral("Não foi possível gravar a anotação: o diretório de notas %1 não foi encontrado.")
           .arg(world.notesDir())));
   EXPECT_EQ(t.txtNota->toPlainText(), QStringLiteral("esperando"));
+  EXPECT_TRUE(t.lblDonoNota->isVisible());
+  EXPECT_EQ(t.lblDonoNota->text(), QStringLiteral("Anotação de “casa”, ainda não gravada"));
 
   ASSERT_TRUE(QDir().rename(fora, world.notesDir()));
   ASSERT_TRUE(digita(*w, QStringLiteral("bola"), QStringLiteral("bola")));
   EXPECT_EQ(t.txtNota->toPlainText(), QStringLiteral("de antes\n"));
   EXPECT_TRUE(t.m_Notas.EhVisivel());
+  EXPECT_FALSE(t.lblDonoNota->isVisible());
   EXPECT_EQ(QDir(world.notesDir()).entryList({QStringLiteral("id*.txt")}).size(), 2);
   EXPECT_EQ(dialogs.prompts().size(), 2) << qPrintable(dialogs.prompts().join(u'\n'));
 }

@@ -91,25 +91,33 @@ TEST_F(NotasPasta, ANoteThatCannotBeSavedStaysInTheBoxUntilTheNextTry) {
   FailingFileWriter gravador;
   Programa programa(mundo.notesDir(), gravador);
   programa.notas.LeArquivo();
-  programa.notas.VerificaVerbete(7);
+  programa.notas.VerificaVerbete(7, QStringLiteral("sete"));
   programa.notas.setVisible(true);
   programa.caixa.setPlainText(QStringLiteral("importante"));
   gravador.failWritesTo(QStringLiteral(".txt"));
-  programa.notas.VerificaVerbete(8);
+  programa.notas.VerificaVerbete(8, QStringLiteral("oito"));
   ASSERT_EQ(programa.dialogos.prompts().size(), 1);
   EXPECT_TRUE(programa.dialogos.prompts()[0].startsWith(QStringLiteral("Não foi possível inserir a anotação")));
   EXPECT_EQ(programa.caixa.toPlainText(), QStringLiteral("importante"));
   EXPECT_TRUE(programa.notas.EhVisivel());
   EXPECT_FALSE(QFile::exists(em(QStringLiteral("id000007.txt"))));
+  // Named over the box while 8 is on screen: not taken for a note of 8.
+  EXPECT_FALSE(programa.dono.isHidden());
+  EXPECT_EQ(programa.dono.text(), QStringLiteral("Anotação de “sete”, ainda não gravada"));
 
   programa.caixa.appendPlainText(QStringLiteral("e mais"));  // still the note of 7
+  programa.notas.VerificaVerbete(7, QStringLiteral("sete"));  // its own entry: nothing to name
+  EXPECT_TRUE(programa.dono.isHidden());
+  programa.notas.VerificaVerbete(-1);
+  EXPECT_FALSE(programa.dono.isHidden());
   gravador.stopFailing();
-  programa.notas.VerificaVerbete(9);
+  programa.notas.VerificaVerbete(9, QStringLiteral("nove"));
   EXPECT_EQ(le(QStringLiteral("id000007.txt")), QByteArray("importante\r\ne mais\r\n"));
   EXPECT_EQ(le(QStringLiteral("notas.dat")), bitmap({7}));
   EXPECT_FALSE(QFile::exists(em(QStringLiteral("id000008.txt"))));
   EXPECT_FALSE(programa.notas.EhVisivel());  // 9 has no note
-  EXPECT_EQ(programa.dialogos.prompts().size(), 1);
+  EXPECT_TRUE(programa.dono.isHidden());
+  EXPECT_EQ(programa.dialogos.prompts().size(), 3);
 }
 
 // The user fixes the folder: a note the old one would not take goes to the

@@ -85,11 +85,13 @@ bool CNotas::carregaMarcas() {
 }
 
 // A note the old folder would not take stays in the box and goes to the
-// new folder (a message comes only when that one refuses it too).
+// new folder (a message comes only when that one refuses it too). A new
+// folder that cannot be loaded has been told of: the box stays as it is,
+// its note saved there once it can be, rather than told of a second time.
 void CNotas::AlteraDir(const QString& caminho) {
   const bool salva = salvaSemPerder(false);
   m_Diretorio = caminho;
-  carregaMarcas();
+  if (!carregaMarcas()) return;
   if (salva) {
     m_IDAtual = -1;
     m_Alterada = false;

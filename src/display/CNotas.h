@@ -78,7 +78,8 @@ class CNotas final : public QObject {
   // Switches to the notes folder `caminho` (kept even when it cannot be
   // used). The note being edited is first saved in the old folder (when
   // that fails, in the new one), and the entry on screen then shows its
-  // note from the new one.
+  // note from the new one. A folder that cannot be loaded is told once, as
+  // LeArquivo tells it, and the box is left as it is.
   void AlteraDir(const QString& caminho);
 
  signals:

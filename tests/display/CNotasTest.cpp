@@ -274,6 +274,32 @@ TEST_F(Notas, AMissingFolderIsToldAsMissingAndIsKept) {
   EXPECT_FALSE(QDir(ausente).exists());
 }
 
+// A note the folder would not take, then a folder chosen that cannot be
+// used either: that folder is told of once, the box keeps the note, and
+// the note goes there once the folder is.
+TEST_F(Notas, AFolderChosenThatCannotBeUsedIsToldOnceAndLeavesTheBox) {
+  notas.LeArquivo();
+  notas.VerificaVerbete(4, QStringLiteral("quatro"));
+  notas.setVisible(true);
+  digita(QStringLiteral("pendente"));
+  gravador.failWritesTo(QStringLiteral(".txt"));
+  notas.VerificaVerbete(5, QStringLiteral("cinco"));
+  ASSERT_EQ(dialogos.prompts().size(), 1);  // 500
+  const QString ausente = mundo.root() + QStringLiteral("/pendrive");
+  notas.AlteraDir(ausente);
+  ASSERT_EQ(dialogos.prompts().size(), 2) << qPrintable(dialogos.prompts().join(u'\n'));
+  EXPECT_TRUE(dialogos.prompts()[1].startsWith(QStringLiteral("O diretório de notas %1 não foi").arg(ausente)));
+  EXPECT_EQ(caixa.toPlainText(), QStringLiteral("pendente"));
+  EXPECT_TRUE(notas.EhVisivel());
+
+  gravador.stopFailing();
+  QDir().mkpath(ausente);
+  notas.VerificaVerbete(5, QStringLiteral("cinco"));
+  EXPECT_EQ(mundo.read(QStringLiteral("pendrive/id000004.txt")), QByteArray("pendente\r\n"));
+  EXPECT_EQ(mundo.read(QStringLiteral("pendrive/notas.dat")), bitmap({4}));
+  EXPECT_EQ(dialogos.prompts().size(), 2);
+}
+
 // notas.dat missing at the load: the first note saved writes it, in a folder
 // made later as well as in one that had no bitmap yet; a bitmap put in place
 // meanwhile is read first, so its marks are kept.

@@ -11,8 +11,10 @@ class frmMain;
 // terminal, Ctrl+C) and a quit of the application from outside close the
 // main window through its close path, so the unload saves all it saves on a
 // close: the open note, the window's placement and state, the last
-// searches. The session manager's request to save (before a logout that may
-// still be cancelled) saves the settings and leaves the window open.
+// searches. It asks nothing and waits on no dialog: one that is open is left
+// by its event loop, and the program ends. The session manager's request to
+// save (before a logout that may still be cancelled) saves the settings
+// without a box and leaves the window open.
 //
 // Make it once the window has loaded, which starts the page engine (see
 // TerminationSignals).

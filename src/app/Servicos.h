@@ -29,7 +29,7 @@ struct Servicos {
   std::function<std::unique_ptr<IMiniVocabraDB>()> criaPesquisa;
   // The command line after the program's name, joined by blanks.
   QString linhaComando;
-  // Hides the splash window (when the data cannot be read).
+  // Hides the splash window (before any message box: none sits under it).
   std::function<void()> escondeSplash;
   // Makes the page view of the browser area; empty: the real web view.
   CBrowser::CriaVisao criaVisao;

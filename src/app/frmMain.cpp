@@ -218,13 +218,13 @@ void frmMain::changeEvent(QEvent* event) {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
-  if (!m_descarregada) {
-    if (!m_fimDeSessao && !podeFecharComNota()) {
-      event->ignore();
-      return;
-    }
-    Form_QueryUnload();
-    Form_Unload();
+  const bool pode = m_descarregada || m_fimDeSessao || podeFecharComNota();
+  // The session may have ended while the question was open: its end has
+  // unloaded the window, and the close goes on whatever the answer.
+  if (!pode && !m_descarregada) {
+    event->ignore();
+    return;
   }
+  descarrega();
   event->accept();
 }

@@ -7,6 +7,7 @@
 #include "CHistorico.h"
 #include "CList.h"
 #include "CNotas.h"
+#include "DialogosJanela.h"
 #include "IJanelaPrincipal.h"
 #include "IMiniVocabraDB.h"
 #include "ImageControl.h"
@@ -93,8 +94,14 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   // Saves the settings the unload saves (the window's placement and state,
   // the search mode, the previous searches) and leaves the window as it is.
   void GravaEstado();
+  // The same for the session manager, which waits on it (before a logout):
+  // a failure goes to standard error, not to a message box.
+  void GravaEstadoDaSessao();
   // Closes the window because the session ends (a termination signal, the
-  // session's quit): the unload runs without asking the user anything.
+  // session's quit): the unload runs at once, even while a dialog is open,
+  // and no dialog opens from then on (a message goes to standard error). A
+  // note that cannot be saved is kept in a file of its own, which the next
+  // start names.
   void FechaFimDeSessao();
 
   // Runs a command given by name (exact, case-sensitive): "avancar",
@@ -141,11 +148,16 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   // Lets the next use make a new component (after a run-time error).
   void LiberaPesquisa() { m_pesquisa.reset(); }
   bool temPesquisa() const { return m_pesquisa != nullptr; }
+  // Tells why the single-instance lock was not taken, when it was not.
+  void avisaTrava();
   void DefineDirNotas();
   QString dirNotas();
   // The "sum the filters" box, the window's placement and state and the
   // maximise button's picture, as the last run left them.
   void restauraSituacao();
+  // Tells of the notes the end of an earlier session kept in files of their
+  // own.
+  void avisaNotasResgatadas();
   void subclassifica();
   bool subclassificada() const { return m_procJanela != nullptr; }
   // The window procedure's two messages: the pointer moved over the bare
@@ -155,6 +167,8 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   // Whether a close may go on: true unless the open note cannot be saved
   // and the user chooses to keep the window.
   bool podeFecharComNota();
+  // Form_QueryUnload and Form_Unload, unless the window has unloaded.
+  void descarrega();
 
   // --- The design (frmMain.cpp).
   void criaControles();
@@ -362,6 +376,8 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   void abreMenu(ImageControl& botao, const QString& bitmapMenu, QMenu& menu);
 
   Servicos m_servicos;
+  // What the window and its components show the user goes through here.
+  DialogosJanela m_dialogos{m_servicos.dialogos, m_servicos.escondeSplash};
 
   // The controls, in the order they stack, each owned by the window or by
   // the control it sits in (declared after it).
@@ -434,7 +450,7 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   // The components, made with the window; Form_Load binds them to the
   // settings and the data. Each outlives the controls it was given.
   QtWindowScreen m_telaJanela{*this, m_servicos.tela};
-  CConfig config{m_servicos.registro, m_servicos.dialogos};
+  CConfig config{m_servicos.registro, m_dialogos};
   // The alphabetical word list (on PicLista) and the results list (on
   // picLista2).
   CList lista;
@@ -443,7 +459,7 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   CEscolheLetra m_EscolheLetra;
   CHistorico m_Historico;
   CBuscasAnteriores m_Buscas;
-  CNotas m_Notas{m_servicos.dialogos};
+  CNotas m_Notas{m_dialogos};
   // The user's web browser, for addresses outside the program.
   std::shared_ptr<IWebOpener> m_abreWeb = servicoOuReal<QtWebOpener>(m_servicos.abreWeb);
   CBrowser m_browser{dependenciasBrowser()};

@@ -59,7 +59,7 @@ void frmMain::m_Browser_Carregado() { picAguarde.hide(); }
 void frmMain::abreForaDoPrograma(const QUrl& endereco) {
   if (m_abreWeb->open(endereco)) return;
   const QString aviso = LoadResString(kSemNavegador).replace(QStringLiteral("%1"), endereco.toDisplayString());
-  m_servicos.dialogos.MsgBox(aviso, dlg::vbExclamation, LoadResString(100));
+  m_dialogos.MsgBox(aviso, dlg::vbExclamation, LoadResString(100));
 }
 
 // The command is read back on the tick, after the navigation event returned.

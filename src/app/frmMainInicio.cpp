@@ -5,6 +5,7 @@
 #include "Numbers.h"
 #include "ProcJanela.h"
 #include "ProgramPaths.h"
+#include "ResgateNota.h"
 #include "ResourceImages.h"
 #include "ResourceStrings.h"
 #include "TabelaConfiguracoes.h"
@@ -15,6 +16,10 @@
 namespace cfg = TabelaConfiguracoes;
 
 namespace {
+
+constexpr int kMensagemNotaResgatada = 920;
+constexpr int kMensagemPastaDeOutro = 921;
+constexpr int kMensagemSemTrava = 922;
 
 // The abbreviation tip's tick limit: "TempoTip" read strictly as a whole
 // 16-bit number; any other text gives the default.
@@ -35,12 +40,12 @@ IMiniVocabraDB& frmMain::Pesquisa() {
 
 bool frmMain::Form_Load() {
   if (m_servicos.instancia.anotherIsRunning()) return false;
+  avisaTrava();
 
   m_fundo = res::LoadResPicture(QStringLiteral("FUNDO_MINI"));
 
   if (!Pesquisa().AbreDados()) {
-    if (m_servicos.escondeSplash) m_servicos.escondeSplash();
-    m_servicos.dialogos.MsgBox(LoadResString(131), dlg::vbCritical, LoadResString(100));
+    m_dialogos.MsgBox(LoadResString(131), dlg::vbCritical, LoadResString(100));
     return false;
   }
   m_PrimeiraAtivacao = true;
@@ -74,6 +79,18 @@ bool frmMain::Form_Load() {
   DesmarcarBotoes(nullptr);
   m_carregada = true;
   return true;
+}
+
+// A start that could not take the single-instance lock goes on, and says
+// why: nothing else would tell the user that a second start is no longer
+// stopped.
+void frmMain::avisaTrava() {
+  using Tipo = ISingleInstance::Problem::Kind;
+  const ISingleInstance::Problem problema = m_servicos.instancia.problem();
+  if (problema.kind == Tipo::None) return;
+  const int mensagem = problema.kind == Tipo::FolderNotOwn ? kMensagemPastaDeOutro : kMensagemSemTrava;
+  m_dialogos.MsgBox(LoadResString(mensagem).replace(QStringLiteral("%1"), problema.path), dlg::vbExclamation,
+                    LoadResString(100));
 }
 
 void frmMain::DefineDirNotas() {
@@ -121,7 +138,15 @@ void frmMain::Form_Activate() {
   // The stored folder's notes. One gone missing (a drive not mounted) is
   // told, not made anew where the drive would go, and read once it is back.
   m_Notas.LeArquivo();
+  avisaNotasResgatadas();
   m_PrimeiraAtivacao = false;
+}
+
+void frmMain::avisaNotasResgatadas() {
+  for (const QString& arquivo : ResgateNota::aAvisar()) {
+    m_dialogos.MsgBox(LoadResString(kMensagemNotaResgatada).replace(QStringLiteral("%1"), arquivo),
+                      dlg::vbExclamation, LoadResString(100));
+  }
 }
 
 void frmMain::TrataMouseMove() {
@@ -143,10 +168,23 @@ void frmMain::Form_Unload() {
   m_procJanela.reset();
   GravaEstado();
   // The open note, saved without a message: the user's close has already
-  // asked about a note that cannot be saved, and the session's end asks
-  // nothing.
-  if (m_carregada) m_Notas.SalvaNota();
+  // asked about a note that cannot be saved; the session's end asks
+  // nothing, and keeps one that cannot be saved in a file of its own.
+  if (m_carregada) {
+    if (m_fimDeSessao) {
+      m_Notas.SalvaOuResgata();
+    } else {
+      m_Notas.SalvaNota();
+    }
+  }
   emit Encerrado();
+}
+
+// The unload's saves, once.
+void frmMain::descarrega() {
+  if (m_descarregada) return;
+  Form_QueryUnload();
+  Form_Unload();
 }
 
 // The program's own state, saved in one go: a failure is told once.
@@ -159,8 +197,20 @@ void frmMain::GravaEstado() {
   });
 }
 
+void frmMain::GravaEstadoDaSessao() {
+  const bool calado = m_dialogos.calado();
+  m_dialogos.calaSe();
+  GravaEstado();
+  m_dialogos.calaSe(calado);
+}
+
+// The saves run at once, even from inside a dialog's event loop (the
+// close's own question among them): no box opens from now on. A close
+// under way then ends when its question returns.
 void frmMain::FechaFimDeSessao() {
   m_fimDeSessao = true;
+  m_dialogos.calaSe();
+  descarrega();
   close();
 }
 
@@ -170,5 +220,5 @@ void frmMain::FechaFimDeSessao() {
 bool frmMain::podeFecharComNota() {
   if (!m_carregada || m_Notas.SalvaNota()) return true;
   constexpr int estilo = dlg::vbYesNo + dlg::vbExclamation + dlg::vbDefaultButton2;
-  return m_servicos.dialogos.MsgBox(LoadResString(883), estilo, LoadResString(100)) == dlg::vbYes;
+  return m_dialogos.MsgBox(LoadResString(883), estilo, LoadResString(100)) == dlg::vbYes;
 }

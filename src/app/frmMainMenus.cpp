@@ -13,7 +13,7 @@ frmMenu::Dependencias frmMain::dependenciasMenus() {
           [this](const QString& comando) { ComandoMenu(comando); },
           [this](int valor) { marcaSomarFiltros(valor); },
           m_servicos.registro,
-          m_servicos.dialogos,
+          m_dialogos,
           m_servicos.criaVisao,
           m_servicos.executaModal};
 }

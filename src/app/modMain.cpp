@@ -82,7 +82,8 @@ int Main(int argc, char** argv) {
   InicializaChaves();
 
   dlg::QtDialogs dialogos;
-  auto registro = reg::Registry::openDefault([&dialogos](const QString& aviso) {
+  auto registro = reg::Registry::openDefault([&dialogos, &splash](const QString& aviso) {
+    splash.hide();  // a message at start is never under it
     dialogos.MsgBox(aviso, dlg::vbExclamation, LoadResString(100));
   });
   scr::QtScreen tela;

@@ -51,11 +51,14 @@ QString le(const QString& pasta, std::int32_t id) {
   return linhas(storedtext::decode(bytes.value_or(QByteArray())));
 }
 
+// A note read back ends in CR LF already; adding another on every save
+// would grow it by a blank line each time it is edited.
+QByteArray conteudo(const QString& texto) {
+  return storedtext::encode(texto.endsWith(kFimLinha) ? texto : texto + kFimLinha);
+}
+
 void grava(const QString& pasta, std::int32_t id, const QString& texto, files::IFileWriter& gravador) {
-  // A note read back ends in CR LF already; adding another on every save
-  // would grow it by a blank line each time it is edited.
-  const QString completo = texto.endsWith(kFimLinha) ? texto : texto + kFimLinha;
-  ArquivoNaPasta::grava(gravador, paths::toFileSystem(pasta), caminho(pasta, id), storedtext::encode(completo));
+  ArquivoNaPasta::grava(gravador, paths::toFileSystem(pasta), caminho(pasta, id), conteudo(texto));
 }
 
 void apaga(const QString& pasta, std::int32_t id) {

@@ -22,6 +22,10 @@ QString caminho(const QString& pasta, std::int32_t id);
 // LF); "" when the file does not exist or is empty.
 QString le(const QString& pasta, std::int32_t id);
 
+// What a note file holding `texto` (lines joined by CR LF) holds: the
+// text ending in one CR LF, as UTF-8.
+QByteArray conteudo(const QString& texto);
+
 // Writes `texto` (lines joined by CR LF) ending in one CR LF through
 // `gravador`, replacing the file as a whole: a failed or interrupted write
 // leaves the previous file.

@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "ErroNotas.h"
 #include "ProgramPaths.h"
+#include "ResgateNota.h"
 #include "ResourceStrings.h"
 #include "TravaNotas.h"
 #include "Trim.h"
@@ -194,6 +195,18 @@ void CNotas::LeNota(std::int32_t id) {
 }
 
 bool CNotas::SalvaNota() { return salvaSemPerder(false); }
+
+void CNotas::SalvaOuResgata() {
+  if (salvaSemPerder(false)) return;
+  const QString texto = textoCaixa();
+  if (vazio(texto)) return;  // an erased note whose file stayed: nothing to keep
+  const QString arquivo = ResgateNota::guarda(m_IDAtual, texto, m_gravador);
+  if (arquivo.isEmpty()) {
+    qWarning("notes: the note of entry %d could not be kept anywhere; it read:\n%s", m_IDAtual, qUtf8Printable(texto));
+  } else {
+    qWarning("notes: the note of entry %d was kept in %s", m_IDAtual, qUtf8Printable(arquivo));
+  }
+}
 
 void CNotas::setVisible(bool Valor) {
   if (m_IDAtual == -1 || semPasta() || m_TextoNota.isNull() || m_Indicador.isNull()) return;

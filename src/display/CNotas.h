@@ -75,6 +75,12 @@ class CNotas final : public QObject {
   // later display change to try again.
   bool SalvaNota();
 
+  // For a session's end, which cannot wait on the user: saves the note as
+  // SalvaNota does, and one that cannot be saved is kept in a file of its
+  // own instead (ResgateNota), logged on standard error; when even that
+  // cannot be written, its text goes to standard error.
+  void SalvaOuResgata();
+
   // Switches to the notes folder `caminho` (kept even when it cannot be
   // used). The note being edited is first saved in the old folder (when
   // that fails, in the new one), and the entry on screen then shows its

@@ -36,6 +36,20 @@ enum MsgBoxResult : int {
   vbNo = 7,
 };
 
+// The answer of a message box of `style` closed without a button (Escape,
+// the window's close button): its Cancel button's, else its No button's,
+// else its first button's (vbOK for a lone OK).
+constexpr int answerWhenClosed(int style) {
+  switch (style & 7) {
+    case vbOKCancel:
+    case vbYesNoCancel:
+    case vbRetryCancel: return vbCancel;
+    case vbYesNo: return vbNo;
+    case vbAbortRetryIgnore: return vbAbort;
+    default: return vbOK;
+  }
+}
+
 // Raised by ShowColor when the user cancels the colour dialog.
 class CancelError final : public std::runtime_error {
  public:

@@ -31,7 +31,12 @@ class HiveFile final {
   // file are removed first.
   RegistryHive load();
 
-  // Writes the hive; false (and the file unchanged) when it cannot.
+  // Whether the file is kept unchanged for the run: load found it
+  // unreadable, or damaged and not moved aside (and reported so).
+  bool readOnly() const { return readOnly_; }
+
+  // Writes the hive; false (and the file unchanged) when it cannot or is
+  // kept unchanged.
   bool save(const RegistryHive& hive);
 
  private:

@@ -23,6 +23,7 @@ inline constexpr LONG ERROR_SUCCESS = 0;
 inline constexpr LONG ERROR_FILE_NOT_FOUND = 2;
 inline constexpr LONG ERROR_ACCESS_DENIED = 5;
 inline constexpr LONG ERROR_INVALID_HANDLE = 6;
+inline constexpr LONG ERROR_WRITE_PROTECT = 19;
 inline constexpr LONG ERROR_INVALID_PARAMETER = 87;
 inline constexpr LONG ERROR_MORE_DATA = 234;
 inline constexpr LONG ERROR_CANTWRITE = 1013;
@@ -61,7 +62,9 @@ class IRegistry {
   // Stores `size` bytes of `data` as the value `valueName`, written through to
   // the hive's file. ERROR_ACCESS_DENIED when the key was not opened for
   // setting values, ERROR_CANTWRITE when the hive file cannot be written (the
-  // value is then not set).
+  // value is then not set), ERROR_WRITE_PROTECT when the hive's file is kept
+  // unchanged for the run (it could not be read at start, which was reported
+  // then): no write was tried, and the value is not set.
   virtual LONG RegSetValueExA(HKEY key, const QByteArray& valueName, DWORD reserved, DWORD type,
                               const char* data, DWORD size) = 0;
 
@@ -89,7 +92,9 @@ class IRegistry {
   // Ends the group, writing each hive it changed, once:
   // ERROR_SUCCESS when every file took it; ERROR_CANTWRITE when one did not,
   // and the group's changes to that hive are undone, so the hive and its file
-  // are both as they were. With `discard` the group's changes are undone
+  // are both as they were; ERROR_WRITE_PROTECT when, no write failing, a hive
+  // it changed is kept unchanged for the run (as RegSetValueExA says), whose
+  // changes are undone without trying. With `discard` the group's changes are undone
   // without writing anything (ERROR_SUCCESS). ERROR_INVALID_PARAMETER outside
   // a group.
   virtual LONG EndChanges(bool discard = false) = 0;

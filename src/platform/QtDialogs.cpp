@@ -53,14 +53,7 @@ int QtDialogs::MsgBox(const QString& prompt, int style, const QString& title) {
   for (const auto& [standard, result] : buttons) {
     if (standard == chosen) return result;
   }
-  // Closed with Escape or the window's close button: the cancel button's
-  // answer, or No where there is no Cancel.
-  for (const MsgBoxResult fallback : {vbCancel, vbNo}) {
-    for (const auto& [standard, result] : buttons) {
-      if (result == fallback) return result;
-    }
-  }
-  return buttons.front().second;
+  return answerWhenClosed(style);
 }
 
 QString QtDialogs::BrowseForFolder(const QString& title, bool) {

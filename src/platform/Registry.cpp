@@ -53,18 +53,23 @@ HKEY Registry::newHandle(const OpenKey& open) {
   return handle;
 }
 
+LONG Registry::save(Hive& hive, const RegistryHive& changed) {
+  if (hive.file.readOnly()) return ERROR_WRITE_PROTECT;
+  return hive.file.save(changed) ? ERROR_SUCCESS : ERROR_CANTWRITE;
+}
+
 template <typename Change>
-bool Registry::commit(Hive& hive, Change change) {
+LONG Registry::commit(Hive& hive, Change change) {
   if (inGroup_) {
     if (!hive.beforeGroup) hive.beforeGroup = hive.data;
     change(hive.data);
-    return true;
+    return ERROR_SUCCESS;
   }
   RegistryHive changed = hive.data;
   change(changed);
-  if (!hive.file.save(changed)) return false;
-  hive.data = std::move(changed);
-  return true;
+  const LONG saved = save(hive, changed);
+  if (saved == ERROR_SUCCESS) hive.data = std::move(changed);
+  return saved;
 }
 
 LONG Registry::RegOpenKeyExA(HKEY key, const QByteArray& subKey, DWORD, DWORD samDesired, HKEY* result) {
@@ -102,10 +107,7 @@ LONG Registry::RegSetValueExA(HKEY key, const QByteArray& valueName, DWORD, DWOR
   if ((open.access & KEY_SET_VALUE) == 0) return ERROR_ACCESS_DENIED;
   if (!open.hive->data.hasKey(open.path)) return ERROR_FILE_NOT_FOUND;
   const QByteArray bytes(data, data == nullptr ? 0 : static_cast<qsizetype>(size));
-  const bool saved = commit(*open.hive, [&](RegistryHive& hive) {
-    hive.setValue(open.path, valueName, type, bytes);
-  });
-  return saved ? ERROR_SUCCESS : ERROR_CANTWRITE;
+  return commit(*open.hive, [&](RegistryHive& hive) { hive.setValue(open.path, valueName, type, bytes); });
 }
 
 LONG Registry::RegCreateKeyA(HKEY key, const QByteArray& subKey, HKEY* result) {
@@ -117,8 +119,10 @@ LONG Registry::RegCreateKeyExA(HKEY key, const QByteArray& subKey, DWORD, const 
   OpenKey open;
   if (!resolve(key, subKey, open)) return ERROR_INVALID_HANDLE;
   const bool exists = open.hive->data.hasKey(open.path);
-  if (!exists && !commit(*open.hive, [&](RegistryHive& hive) { hive.createKey(open.path); }))
-    return ERROR_CANTWRITE;
+  if (!exists) {
+    const LONG created = commit(*open.hive, [&](RegistryHive& hive) { hive.createKey(open.path); });
+    if (created != ERROR_SUCCESS) return created;
+  }
   if (disposition != nullptr) *disposition = exists ? REG_OPENED_EXISTING_KEY : REG_CREATED_NEW_KEY;
   open.access = samDesired;
   if (result != nullptr) *result = newHandle(open);
@@ -130,8 +134,7 @@ LONG Registry::RegDeleteKeyA(HKEY key, const QByteArray& subKey) {
   if (!resolve(key, subKey, open)) return ERROR_INVALID_HANDLE;
   if (!open.hive->data.hasKey(open.path) || subKey.isEmpty()) return ERROR_FILE_NOT_FOUND;
   if (open.hive->data.hasSubkeys(open.path)) return ERROR_ACCESS_DENIED;
-  const bool saved = commit(*open.hive, [&](RegistryHive& hive) { hive.removeKey(open.path); });
-  return saved ? ERROR_SUCCESS : ERROR_CANTWRITE;
+  return commit(*open.hive, [&](RegistryHive& hive) { hive.removeKey(open.path); });
 }
 
 LONG Registry::RegCloseKey(HKEY key) {
@@ -144,22 +147,19 @@ void Registry::BeginChanges() { inGroup_ = true; }
 LONG Registry::EndChanges(bool discard) {
   if (!inGroup_) return ERROR_INVALID_PARAMETER;
   inGroup_ = false;
-  const bool userSaved = endGroup(user_, discard);
-  const bool machineSaved = endGroup(machine_, discard);
-  return userSaved && machineSaved ? ERROR_SUCCESS : ERROR_CANTWRITE;
+  const LONG userSaved = endGroup(user_, discard);
+  const LONG machineSaved = endGroup(machine_, discard);
+  if (userSaved == ERROR_CANTWRITE || machineSaved == ERROR_CANTWRITE) return ERROR_CANTWRITE;
+  return userSaved != ERROR_SUCCESS ? userSaved : machineSaved;
 }
 
-bool Registry::endGroup(Hive& hive, bool discard) {
-  if (!hive.beforeGroup) return true;  // not changed
+LONG Registry::endGroup(Hive& hive, bool discard) {
+  if (!hive.beforeGroup) return ERROR_SUCCESS;  // not changed
   RegistryHive before = std::move(*hive.beforeGroup);
   hive.beforeGroup.reset();
-  if (discard) {
-    hive.data = std::move(before);
-    return true;
-  }
-  if (hive.file.save(hive.data)) return true;
-  hive.data = std::move(before);
-  return false;
+  const LONG saved = discard ? ERROR_SUCCESS : save(hive, hive.data);
+  if (discard || saved != ERROR_SUCCESS) hive.data = std::move(before);
+  return saved;
 }
 
 QString Registry::HiveFilePath(HKEY root) const {

@@ -67,12 +67,16 @@ class Registry final : public IRegistry {
   bool resolve(HKEY key, const QByteArray& subKey, OpenKey& out) const;
   HKEY newHandle(const OpenKey& open);
   // Applies `change` to a copy of the hive and keeps it only when the file
-  // takes it; inside a group, to the hive in memory.
+  // takes it (ERROR_SUCCESS; else as RegSetValueExA says); inside a group,
+  // to the hive in memory.
   template <typename Change>
-  bool commit(Hive& hive, Change change);
-  // The end of the group for one hive: false when its file did not take
-  // the group's changes (they are then undone).
-  bool endGroup(Hive& hive, bool discard);
+  LONG commit(Hive& hive, Change change);
+  // Writes the changed hive to its file: ERROR_SUCCESS, ERROR_CANTWRITE, or
+  // ERROR_WRITE_PROTECT for a file kept unchanged (nothing tried).
+  static LONG save(Hive& hive, const RegistryHive& changed);
+  // The end of the group for one hive, as save says (ERROR_SUCCESS when it
+  // did not change); on a failure its changes are undone.
+  LONG endGroup(Hive& hive, bool discard);
 
   Hive user_;
   Hive machine_;

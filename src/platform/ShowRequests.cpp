@@ -15,12 +15,22 @@ constexpr int kRetryMs = 50;   // between tries while the running copy starts
 
 }  // namespace
 
-ShowRequests::ShowRequests(const QString& name, QObject* parent) : QObject(parent), path_(runtimeFile(name)) {
+namespace {
+
+QString socketPath(const QString& name) {
+  const RuntimeFolder folder = runtimeFolder();
+  return folder.usable() ? folder.path + u'/' + name : QString();
+}
+
+}  // namespace
+
+ShowRequests::ShowRequests(const QString& name, QObject* parent) : QObject(parent), path_(socketPath(name)) {
   server_.setSocketOptions(QLocalServer::UserAccessOption);
   connect(&server_, &QLocalServer::newConnection, this, &ShowRequests::accept);
 }
 
 bool ShowRequests::listen() {
+  if (path_.isEmpty()) return false;
   QLocalServer::removeServer(path_);
   return server_.listen(path_);
 }
@@ -40,6 +50,7 @@ void ShowRequests::read(QLocalSocket& socket) {
 }
 
 bool ShowRequests::askToShow(std::chrono::milliseconds limit) {
+  if (path_.isEmpty()) return false;
   const QDeadlineTimer deadline(limit);
   for (;;) {
     QLocalSocket socket;

@@ -11,6 +11,8 @@ class QLocalSocket;
 // How a copy of the program started while another runs reaches the running
 // one: a local socket beside the single-instance lock (runtimeFile). The
 // running copy listens; a later copy asks it to show its window, then ends.
+// Where the runtime folder is not the user's own (RuntimeFolder), neither
+// is done.
 class ShowRequests final : public QObject {
   Q_OBJECT
 
@@ -22,7 +24,7 @@ class ShowRequests final : public QObject {
   // Listens for requests, in place of the socket a copy that died may have
   // left: call only while holding the single-instance lock. Only the user
   // may connect. False when the socket cannot be made (the program then runs
-  // without it).
+  // without it) or the runtime folder is not the user's own.
   bool listen();
 
   // Asks the running copy to show its window. That copy may still be
@@ -38,6 +40,6 @@ class ShowRequests final : public QObject {
   void accept();
   void read(QLocalSocket& socket);
 
-  QString path_;
+  QString path_;  // empty when the runtime folder is not the user's own
   QLocalServer server_;
 };

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kMensagemFalhaUsuario = 890;
 constexpr int kMensagemFalhaPrograma = 891;
+constexpr int kMensagemArquivoIntocado = 923;
 
 const QByteArray& chaveConfiguracoes() {
   static const QByteArray chave(TabelaConfiguracoes::ChaveConfiguracoes);
@@ -105,17 +106,24 @@ bool CConfig::GravaGrupo(Origem origem, const std::function<void()>& grava) {
     throw;
   }
   // A group with a failed write is dropped whole.
-  const bool salvo = m_registro.EndChanges(m_falhaNoGrupo) == reg::ERROR_SUCCESS && !m_falhaNoGrupo;
-  if (!salvo) avisaFalha(origem);
+  const reg::LONG fim = m_registro.EndChanges(m_falhaNoGrupo);
+  const bool salvo = fim == reg::ERROR_SUCCESS && !m_falhaNoGrupo;
+  if (!salvo) avisaFalha(origem, fim == reg::ERROR_WRITE_PROTECT);
   return salvo;
 }
 
-void CConfig::avisaFalha(Origem origem) {
+// A file kept unchanged for the run was not written at all: the start told
+// why, so the program's own state says nothing of it, and a save the user
+// asked for names that cause, not the disk.
+void CConfig::avisaFalha(Origem origem, bool naoTentada) {
+  int mensagem = kMensagemFalhaUsuario;
   if (origem == Origem::Programa) {
-    if (m_falhaEstadoAvisada) return;
+    if (naoTentada || m_falhaEstadoAvisada) return;
     m_falhaEstadoAvisada = true;
+    mensagem = kMensagemFalhaPrograma;
+  } else if (naoTentada) {
+    mensagem = kMensagemArquivoIntocado;
   }
-  const int mensagem = origem == Origem::Usuario ? kMensagemFalhaUsuario : kMensagemFalhaPrograma;
   m_dialogos.MsgBox(LoadResString(mensagem).replace(QStringLiteral("%1"),
                                                     m_registro.HiveFilePath(reg::HKEY_CURRENT_USER)),
                     dlg::vbExclamation, LoadResString(100));

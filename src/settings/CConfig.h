@@ -94,8 +94,11 @@ class CConfig final {
   // none is. True when they were saved. False when the file did not take
   // them or a GravaReg failed: nothing of the group is then saved, and the
   // user is told, naming the file (message 890, or 891 for the program's own
-  // state). A group inside another is saved, and its failure told, by the
-  // outer one: it gives true.
+  // state). A settings file kept unchanged for the run (it could not be read
+  // at start, which was told then) is not written at all: the program's own
+  // state then says nothing, and a user's save gives message 923. A group
+  // inside another is saved, and its failure told, by the outer one: it
+  // gives true.
   bool GravaGrupo(Origem origem, const std::function<void()>& grava);
 
   // Loads the elements' colours and styles, their defaults, the entry font
@@ -144,7 +147,9 @@ class CConfig final {
 
   QString leNumeroJanela(const QString& nome, int atual);
 
-  void avisaFalha(Origem origem);
+  // Tells of a group not saved; `naoTentada`: the settings file is kept
+  // unchanged for the run, and nothing was tried.
+  void avisaFalha(Origem origem, bool naoTentada);
 
   reg::IRegistry& m_registro;
   dlg::IDialogs& m_dialogos;

@@ -117,7 +117,9 @@ class JanelaTeste : public ::testing::Test {
   class Instancia final : public ISingleInstance {
    public:
     bool outra = false;
+    Problem problema;
     bool anotherIsRunning() override { return outra; }
+    Problem problem() const override { return problema; }
   };
 
   TestFolders world{true};

@@ -1,3 +1,4 @@
+#include "FailingFileWriter.h"
 #include "FileWriter.h"
 #include "JanelaTeste.h"
 #include "MockMiniVocabraDB.h"
@@ -39,6 +40,27 @@ TEST_F(frmMainInicio, SecondInstanceEndsAtOnceWithoutAMessage) {
   EXPECT_TRUE(dialogs.calls().empty());
   EXPECT_EQ(componentesCriados, 0);
   EXPECT_FALSE(QFile::exists(world.userHive()));
+}
+
+// A start that cannot take the single-instance lock for another reason
+// than a running copy goes on, and says why, above the splash.
+TEST_F(frmMainInicio, ALockThatCannotBeTakenIsToldAndTheStartGoesOn) {
+  using Tipo = ISingleInstance::Problem::Kind;
+  const std::pair<Tipo, QString> casos[] = {
+      {Tipo::FolderNotOwn, QStringLiteral("A pasta /tmp/minivocabra-1000, onde o programa marca que está aberto, "
+                                          "pertence a outro usuário")},
+      {Tipo::CannotCreate, QStringLiteral("Não foi possível criar o arquivo /tmp/minivocabra-1000, que marca")},
+  };
+  for (const auto& [tipo, inicio] : casos) {
+    instancia.problema = {tipo, QStringLiteral("/tmp/minivocabra-1000")};
+    splashEscondido = false;
+    auto w = janela();
+    EXPECT_TRUE(w->Form_Load());
+    ASSERT_FALSE(dialogs.prompts().isEmpty());
+    EXPECT_TRUE(dialogs.prompts().last().startsWith(inicio)) << qPrintable(dialogs.prompts().last());
+    EXPECT_TRUE(splashEscondido);
+  }
+  EXPECT_EQ(dialogs.prompts().size(), 2);
 }
 
 TEST_F(frmMainInicio, UnreadableDataShowsMessage131AndWritesNothing) {
@@ -115,6 +137,39 @@ TEST_F(frmMainInicio, ShutdownSavesTheWindowAndTheSearchMode) {
   EXPECT_EQ(config.LeReg(QStringLiteral("ModoBusca"), QString()), QStringLiteral("0"));
   EXPECT_EQ(config.LeReg(QStringLiteral("JanelaMax"), QString()), QStringLiteral("1"));  // first run opens maximised
   EXPECT_TRUE(config.LeReg(QStringLiteral("JanelaW"), QString()).startsWith(u' '));
+}
+
+// At a session's end nobody answers a box: a save that fails is written to
+// standard error, and the window unloads.
+TEST_F(frmMainInicio, AtTheSessionsEndAFailedSaveShowsNoBox) {
+  FailingFileWriter gravador;
+  reg::Registry registro(world.userHive(), world.machineHive(), nullptr, gravador);
+  auto w = janela(QString(), true, &registro);
+  ASSERT_TRUE(w->Form_Load());
+  w->show();
+  gravador.failWritesTo(QStringLiteral(".reg"));
+  QSignalSpy encerrado(w.get(), &frmMain::Encerrado);
+  w->FechaFimDeSessao();
+  EXPECT_EQ(encerrado.count(), 1);
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_GE(gravador.failures(), 1);
+  EXPECT_TRUE(dialogs.prompts().isEmpty()) << qPrintable(dialogs.prompts().join(u'\n'));
+}
+
+// A settings file that could not be read at start is kept unchanged for the
+// run, as the start said: the saves of the program's own state are not
+// tried, and not told as failed.
+TEST_F(frmMainInicio, ASettingsFileThatCouldNotBeReadBringsNoSaveFailure) {
+  QDir().mkpath(world.userHive());  // a folder in its place: it cannot be read
+  std::vector<QString> avisos;
+  reg::Registry registro(world.userHive(), world.machineHive(), [&avisos](const QString& m) { avisos.push_back(m); });
+  ASSERT_EQ(avisos.size(), 1u);
+  auto w = janela(QString(), true, &registro);
+  ASSERT_TRUE(w->Form_Load());  // a first run: it stores the notes folder
+  w->show();
+  w->close();
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_TRUE(dialogs.prompts().isEmpty()) << qPrintable(dialogs.prompts().join(u'\n'));
 }
 
 TEST_F(frmMainInicio, LeftButtonReleaseRecordsThePositionOnlyWhenSubclassed) {

@@ -2,6 +2,7 @@
 #include "DadosDeTeste.h"
 #include "DesbloqueiaFifo.h"
 #include "JanelaTeste.h"
+#include "ResourceStrings.h"
 #include "TabelaChaves.h"
 
 #include <QDir>
@@ -97,6 +98,7 @@ TEST_F(frmMainNotas, APipeForTheBitmapLetsTheProgramStartAndNamesIt) {
   EXPECT_FALSE(fifo.precisouDesbloquear());
   ASSERT_EQ(dialogs.prompts().size(), 1);
   EXPECT_TRUE(dialogs.prompts()[0].startsWith(recusado("notas.dat"))) << qPrintable(dialogs.prompts()[0]);
+  EXPECT_TRUE(splashEscondido) << "the message at start was under the splash";
 }
 
 TEST_F(frmMainNotas, APipeForANoteLetsItsEntryShowAndNamesIt) {
@@ -156,15 +158,50 @@ TEST_F(frmMainNotas, ClosingWithANoteThatCannotBeSavedClosesOnAYes) {
   EXPECT_EQ(dialogs.prompts(), QStringList{pergunta()});  // the Yes was the last word: no second box
 }
 
-// The session's end asks nothing: a note that cannot be saved is given up
-// without a box in the way of the shutdown.
-TEST_F(frmMainNotas, TheSessionsEndClosesWithoutABoxWhenTheNoteCannotBeSaved) {
-  auto w = janela();
-  ASSERT_TRUE(notaSemLugar(*w));
-  w->FechaFimDeSessao();
-  EXPECT_FALSE(w->isVisible());
-  EXPECT_TRUE(dialogs.prompts().isEmpty()) << qPrintable(dialogs.prompts().join(u'\n'));
+// The session's end asks nothing and waits on no box, not even the close's
+// question when the session ends while it is open (its loop left, it
+// answers as a box closed without a button). A note that cannot be saved is
+// kept in a file of its own in the user's data folder, which the next start
+// names, once.
+class FimDeSessaoComNota : public frmMainNotas, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FimDeSessaoComNota, KeepsTheNoteInAFileOfItsOwnThatTheNextStartNames) {
+  const bool comPergunta = GetParam();
+  {
+    auto w = janela();
+    ASSERT_TRUE(notaSemLugar(*w));
+    if (comPergunta) {
+      dialogs.answerWith([&w] {
+        w->FechaFimDeSessao();
+        return dlg::vbNo;
+      });
+      w->close();
+    } else {
+      w->FechaFimDeSessao();
+    }
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(dialogs.prompts(), comPergunta ? QStringList{pergunta()} : QStringList());
+  }
+  const QDir dados(world.dataHome() + QStringLiteral("/minivocabra"));
+  const QStringList guardadas = dados.entryList({QStringLiteral(".anotacao-id*.txt")}, QDir::Files | QDir::Hidden);
+  ASSERT_EQ(guardadas.size(), 1) << qPrintable(dados.entryList(QDir::AllEntries | QDir::Hidden).join(u' '));
+  QFile guardada(dados.filePath(guardadas[0]));
+  ASSERT_TRUE(guardada.open(QIODevice::ReadOnly));
+  EXPECT_EQ(guardada.readAll(), QByteArray("sem lugar\r\n"));
+
+  QDir().mkpath(world.notesDir());
+  const QString arquivo = dados.filePath(guardadas[0].mid(1));
+  const QString aviso = LoadResString(920).replace(QStringLiteral("%1"), arquivo);
+  for (const int inicio : {1, 2}) {
+    auto w = janela();
+    ASSERT_TRUE(iniciaAtiva(*w));
+    EXPECT_EQ(dialogs.prompts().count(aviso), 1) << inicio << qPrintable(dialogs.prompts().join(u'\n'));
+    EXPECT_TRUE(QFile::exists(arquivo));
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(, FimDeSessaoComNota, ::testing::Bool(),
+                         [](const auto& caso) { return caso.param ? "WhileTheCloseAsks" : "WithNoBoxOpen"; });
 
 // The stored notes folder missing at start (a drive not yet mounted): told
 // as missing, as is a note saved meanwhile, which stays in its box, named

@@ -25,14 +25,15 @@ class ProgramaEmCasa final {
   // it is not there.
   QString salvo(const QByteArray& nome) const;
   QString pastaNotas() const { return m_casa.path() + QStringLiteral("/notas"); }
+  // The home, and the user's settings file in it.
+  QString casa() const { return m_casa.path(); }
+  QString hive() const;
 
   // Starts a copy of the program; `ajuste` may change its environment first.
   // Copies still running at the end are killed.
   QProcess& inicia(const std::function<void(QProcessEnvironment&)>& ajuste = {});
 
  private:
-  QString hive() const;
-
   QTemporaryDir m_casa;
   std::vector<std::unique_ptr<QProcess>> m_copias;
 };

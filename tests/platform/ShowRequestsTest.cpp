@@ -74,16 +74,24 @@ TEST_F(ShowRequestsTest, OnlyTheUserMayConnect) {
   EXPECT_EQ(QFile::permissions(runtimeFile(QStringLiteral("minivocabra.socket"))) & outros, QFile::Permissions());
 }
 
-// Without a runtime folder the files go to the temporary folder, which all
-// users share: each user's carry the user's id, so one user's running copy
-// never stops another's start.
-TEST(RuntimeFile, WithoutARuntimeFolderEachUserHasHisOwnFiles) {
+// Without a runtime folder the files go to a folder of the user's own in
+// the temporary folder, which all users share: made for the user alone, so
+// that no other user can plant or take them.
+TEST(RuntimeFile, WithoutARuntimeFolderEachUserHasAPrivateFolder) {
   const QByteArray antes = qgetenv("XDG_RUNTIME_DIR");
+  const QByteArray tmpAntes = qgetenv("TMPDIR");
+  QTemporaryDir temporaria;
   qunsetenv("XDG_RUNTIME_DIR");
+  qputenv("TMPDIR", temporaria.path().toUtf8());
   const QString arquivo = runtimeFile(QStringLiteral("minivocabra.lock"));
   qputenv("XDG_RUNTIME_DIR", antes);
-  EXPECT_EQ(QFileInfo(arquivo).dir(), QDir(QDir::tempPath()));
-  EXPECT_TRUE(arquivo.endsWith(QStringLiteral("minivocabra.lock-%1").arg(::getuid()))) << qPrintable(arquivo);
+  qputenv("TMPDIR", tmpAntes);
+  const QFileInfo pasta(QFileInfo(arquivo).absolutePath());
+  EXPECT_EQ(pasta.absoluteFilePath(), temporaria.path() + QStringLiteral("/minivocabra-%1").arg(::getuid()));
+  EXPECT_TRUE(pasta.isDir());
+  EXPECT_EQ(pasta.ownerId(), ::getuid());
+  EXPECT_EQ(pasta.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 }  // namespace

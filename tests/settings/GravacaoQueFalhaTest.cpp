@@ -9,6 +9,8 @@
 #include "SmallDisk.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTest>
 
@@ -141,6 +143,25 @@ TEST_F(DialogosSemGravacao, TheProgramsOwnStateIsToldOnceAndTheUsersSavesEveryTi
   EXPECT_FALSE(c.config.GravarConfiguracoesLista());
   EXPECT_EQ(c.dialogs.prompts(), (QStringList{falha(c, 891), falha(c, 890), falha(c, 890)}));
   EXPECT_EQ(c.config.LeReg(QStringLiteral("ModoBusca"), QStringLiteral("<nada>")), QStringLiteral("<nada>"));
+}
+
+}  // namespace
+
+namespace {
+
+// A settings file that could not be read at start is kept unchanged for the
+// run, and the start said so: nothing is written to it, and no save blames
+// the disk. The program's own state says nothing more; a save the user asks
+// for says why it cannot be made.
+TEST(GravacaoQueFalha, ASettingsFileKeptUnchangedIsNeverBlamedOnTheDisk) {
+  TestFolders world;
+  QDir().mkpath(world.userHive());  // a folder in its place cannot be read
+  Configuracoes c(world.userHive(), world.machineHive());
+  EXPECT_FALSE(c.config.GravaSituacao());
+  EXPECT_TRUE(c.dialogs.prompts().isEmpty()) << qPrintable(c.dialogs.prompts().join(u'\n'));
+  EXPECT_FALSE(c.config.GravarConfiguracoesLista());
+  EXPECT_EQ(c.dialogs.prompts(), QStringList{falha(c, 923)});
+  EXPECT_TRUE(QFileInfo(world.userHive()).isDir());
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 int ScriptedDialogs::MsgBox(const QString& prompt, int style, const QString& title) {
   calls_.push_back(Call{prompt, style, title});
   if (!answers_.empty()) {
-    const int result = answers_.front();
+    const std::function<int()> respond = std::move(answers_.front());
     answers_.pop_front();
-    return result;
+    return respond();
   }
   switch (style & 7) {
     case dlg::vbYesNoCancel:

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -21,7 +22,12 @@ class ScriptedDialogs final : public dlg::IDialogs {
 
   // The answers of the next message boxes, in order; once they run out a box
   // answers with its first button (vbOK, vbYes, vbAbort or vbRetry).
-  void answer(int result) { answers_.push_back(result); }
+  void answer(int result) {
+    answers_.push_back([result] { return result; });
+  }
+  // The same, with what happens while the box is open (a signal, a timer)
+  // before `respond` answers.
+  void answerWith(std::function<int()> respond) { answers_.push_back(std::move(respond)); }
 
   int MsgBox(const QString& prompt, int style, const QString& title) override;
 
@@ -46,7 +52,7 @@ class ScriptedDialogs final : public dlg::IDialogs {
   QStringList prompts() const;
 
  private:
-  std::deque<int> answers_;
+  std::deque<std::function<int()>> answers_;
   std::vector<Call> calls_;
   std::deque<QString> paths_;
   std::vector<QString> chooserTitles_;

@@ -15,6 +15,9 @@
 // refused.
 namespace ArquivoNota {
 
+// The id as note files are named by it: six digits at least.
+QString numero(std::int32_t id);
+
 // The file-system path of the note of `id` in the notes folder `pasta`.
 QString caminho(const QString& pasta, std::int32_t id);
 

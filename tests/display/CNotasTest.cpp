@@ -220,6 +220,20 @@ TEST_F(Notas, ANotePastTheBitmapsSizeGrowsItUntilNoneIsLeft) {
   EXPECT_TRUE(outro.dialogos.prompts().isEmpty()) << qPrintable(outro.dialogos.prompts().join(u'\n'));
 }
 
+// A note the session's end cannot save is kept under its entry's whole id.
+TEST_F(Notas, ANoteKeptAtTheSessionsEndIsNamedByItsWholeId) {
+  notas.LeArquivo();
+  notas.VerificaVerbete(1000042);
+  notas.setVisible(true);
+  digita(QStringLiteral("guardada"));
+  gravador.failWritesTo(QStringLiteral("/id1000042.txt"));
+  notas.SalvaOuResgata();
+  const QStringList guardadas = QDir(mundo.dataHome() + QStringLiteral("/minivocabra"))
+                                    .entryList({QStringLiteral(".anotacao-id*.txt")}, QDir::Files | QDir::Hidden);
+  ASSERT_EQ(guardadas.size(), 1);
+  EXPECT_TRUE(guardadas[0].startsWith(QStringLiteral(".anotacao-id1000042-"))) << qPrintable(guardadas[0]);
+}
+
 TEST_F(Notas, AnotherFolderWithoutABitmapStartsWithNoMarks) {
   grava(QStringLiteral("notas.dat"), bitmap({1}));
   grava(QStringLiteral("id000001.txt"), "antiga\r\n");

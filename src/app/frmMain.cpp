@@ -87,6 +87,13 @@ void frmMain::criaControles() {
   txtAnotacoes.setGeometry(275, 607, 74, 22);
   txtAnotacoes.setPixmap(QPixmap::fromImage(res::LoadResPicture(QStringLiteral("ANOTACOES"))));
   txtAnotacoes.hide();
+  lblDonoNota.setGeometry(355, 607, 436, 22);
+  QFont aviso(QStringLiteral("Verdana"));
+  aviso.setPixelSize(11);
+  aviso.setBold(true);
+  lblDonoNota.setFont(aviso);
+  lblDonoNota.setStyleSheet(QStringLiteral("color: #B00000;"));
+  lblDonoNota.hide();
   picNomeEmpresa.setGeometry(700, 620, 132, 15);
   lblNomeEmpresa.setGeometry(0, 0, 132, 15);
   desenhaAviso(picAguarde, QStringLiteral("Aguarde..."));

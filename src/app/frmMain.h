@@ -157,7 +157,6 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   // The "sum the filters" box, the window's placement and state and the
   // maximise button's picture, as the last run left them.
   void restauraSituacao();
-  void leNotas();
   // Tells of the notes the end of an earlier session kept in files of their
   // own.
   void avisaNotasResgatadas();
@@ -341,7 +340,9 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   void Form_Resize();
   void moveBlocoBusca(int P);
   void posicionaBarra(int W);
-  void posicionaBrowser(int W, int H);
+  // The browser area, above the note box and its captions when `comNota`
+  // and the box is shown.
+  void posicionaBrowser(int W, int H, bool comNota);
   void ajustaAlturaListas();
   void desenhaForm(int W, int H);
 
@@ -452,6 +453,9 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   PictureBox picPesquisando{&picRecortaBrowser};
   QPlainTextEdit txtNota{this};
   QLabel txtAnotacoes{this};
+  // Beside txtAnotacoes: whose note the box keeps when it could not be saved
+  // and another entry is on screen.
+  QLabel lblDonoNota{this};
   QWidget picNomeEmpresa{this};
   QLabel lblNomeEmpresa{&picNomeEmpresa};
   // Loads the letter list one page per tick (1 ms, off at design).

@@ -50,13 +50,6 @@ void frmMain::m_Historico_NavegaLista(const QString& Conteudo, const CHistReg& o
 // The note box sits along the window's bottom edge while it is shown, and
 // the browser gives up or takes back its height.
 void frmMain::m_Notas_Posiciona() {
-  if (m_Notas.EhVisivel()) {
-    const int alturaNota = txtNota.height();
-    txtAnotacoes.move(txtAnotacoes.x(), height() - alturaNota - 50);
-    txtNota.setGeometry(txtNota.x(), height() - alturaNota - 25, width() - txtNota.x() - 10, alturaNota);
-    m_browser.Tamanho(static_cast<std::int16_t>(width()), static_cast<std::int16_t>(height() - alturaNota - 33));
-  } else {
-    m_browser.Tamanho(static_cast<std::int16_t>(width()), static_cast<std::int16_t>(height()));
-  }
+  posicionaBrowser(width(), height(), true);
   update();  // the frames around the note box come and go with it
 }

@@ -3,14 +3,12 @@
 
 #include "FileWriter.h"
 #include "Numbers.h"
-#include "PastaNotas.h"
 #include "ProcJanela.h"
 #include "ProgramPaths.h"
 #include "ResgateNota.h"
 #include "ResourceImages.h"
 #include "ResourceStrings.h"
 #include "TabelaConfiguracoes.h"
-#include "Trim.h"
 #include "WritableFolders.h"
 
 #include <limits>
@@ -19,7 +17,6 @@ namespace cfg = TabelaConfiguracoes;
 
 namespace {
 
-constexpr int kMensagemNotasAusentes = 894;
 constexpr int kMensagemNotaResgatada = 920;
 constexpr int kMensagemPastaDeOutro = 921;
 constexpr int kMensagemSemTrava = 922;
@@ -66,7 +63,7 @@ bool frmMain::Form_Load() {
 
   iniciaBrowser();
   m_pastaNotas = dirNotas();
-  m_Notas.Inicializa(txtNota, m_pastaNotas, txtAnotacoes);
+  m_Notas.Inicializa(txtNota, m_pastaNotas, txtAnotacoes, &lblDonoNota);
 
   m_TopoBusca = 99;
   m_modoBusca = 0;
@@ -138,24 +135,11 @@ void frmMain::Form_Activate() {
   m_EscolheLetra.MarcaLetra(QStringLiteral("A"));
   lista.ListaLetra(QStringLiteral("a"), 0);
   lista.DesmarcaLista();
-  leNotas();
+  // The stored folder's notes. One gone missing (a drive not mounted) is
+  // told, not made anew where the drive would go, and read once it is back.
+  m_Notas.LeArquivo();
   avisaNotasResgatadas();
   m_PrimeiraAtivacao = false;
-}
-
-// The notes of the stored folder. One that has gone missing (a drive not
-// mounted, a folder removed) is told as missing and left alone: made anew
-// it would hide the notes of a drive mounted later. An empty folder is one
-// the user chose knowing the notes are then off.
-void frmMain::leNotas() {
-  if (trim::blanks(m_pastaNotas).isEmpty()) return;
-  if (PastaNotas::Ausente(m_pastaNotas)) {
-    const QString aviso =
-        LoadResString(kMensagemNotasAusentes).replace(QStringLiteral("%1"), paths::toFileSystem(m_pastaNotas));
-    m_dialogos.MsgBox(aviso, dlg::vbExclamation, LoadResString(100));
-    return;
-  }
-  m_Notas.LeArquivo();
 }
 
 void frmMain::avisaNotasResgatadas() {

@@ -45,7 +45,7 @@ void frmMain::Form_Resize() {
   imgClose.move(W - 22, imgClose.y());
   ImgResize.move(W - 24, H - 23);
   picBuscasAnteriores.move(picBuscasAnteriores.x(), H - picBuscasAnteriores.height() - 17);
-  posicionaBrowser(W, H);
+  posicionaBrowser(W, H, !m_PrimeiraAtivacao);
   ajustaAlturaListas();
   desenhaForm(W, H);
   // The maker's name ends clear of the resize grip's corner.
@@ -83,10 +83,11 @@ void frmMain::posicionaBarra(int W) {
     botoes[i]->move(420 + static_cast<int>(i) * g, botoes[i]->y());
 }
 
-void frmMain::posicionaBrowser(int W, int H) {
-  if (!m_PrimeiraAtivacao && m_Notas.EhVisivel()) {
+void frmMain::posicionaBrowser(int W, int H, bool comNota) {
+  if (comNota && m_Notas.EhVisivel()) {
     const int alturaNota = txtNota.height();
     txtAnotacoes.move(txtAnotacoes.x(), H - alturaNota - 50);
+    lblDonoNota.setGeometry(lblDonoNota.x(), H - alturaNota - 50, W - lblDonoNota.x() - 10, lblDonoNota.height());
     txtNota.setGeometry(txtNota.x(), H - alturaNota - 25, W - txtNota.x() - 10, alturaNota);
     m_browser.Tamanho(static_cast<std::int16_t>(W), static_cast<std::int16_t>(H - alturaNota - 33));
   } else {

@@ -65,6 +65,7 @@ class frmMainTeste final {
   PictureBox* const picAguarde = &janela.picAguarde;
   QPlainTextEdit* const txtNota = &janela.txtNota;
   QLabel* const txtAnotacoes = &janela.txtAnotacoes;
+  QLabel* const lblDonoNota = &janela.lblDonoNota;
   PictureBox* const picTipAbrev = &janela.picTipAbrev;
   QLabel* const txtTipAbrev = &janela.txtTipAbrev;
   QWidget* const picNomeEmpresa = &janela.picNomeEmpresa;

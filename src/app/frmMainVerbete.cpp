@@ -121,7 +121,7 @@ bool frmMain::mostraVerbete(std::int32_t ID, QString& palavra, bool gravaHistori
 
   m_browser.MostraVerbete(html);
   AtualizaBotoesVerbete(false);
-  m_Notas.VerificaVerbete(ID);
+  m_Notas.VerificaVerbete(ID, limpaVerbete1(titulo));
   if (gravaHistorico) {
     QString busca, iniciada, terminada;
     if (picLista2.isVisible()) lista2.getPalavraBusca(busca, iniciada, terminada);

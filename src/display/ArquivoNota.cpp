@@ -39,9 +39,12 @@ QString linhas(const QString& conteudo) {
 
 }  // namespace
 
+// Six digits at least, and all of them past 999,999: cut to six, the note
+// of 1,000,042 would be that of 42.
+QString numero(std::int32_t id) { return QString::number(id).rightJustified(6, u'0'); }
+
 QString caminho(const QString& pasta, std::int32_t id) {
-  const QString numero = (QStringLiteral("0000000") + QString::number(id)).right(6);
-  return paths::toFileSystem(pasta + QStringLiteral("\\id") + numero + QStringLiteral(".txt"));
+  return paths::toFileSystem(pasta + QStringLiteral("\\id") + numero(id) + QStringLiteral(".txt"));
 }
 
 QString le(const QString& pasta, std::int32_t id) {

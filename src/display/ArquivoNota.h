@@ -6,14 +6,17 @@
 
 #include <cstdint>
 
-// The note file of one entry: "<folder>\id<six-digit id>.txt", the note as
-// UTF-8 text (one written as Windows-1252 by an older version still reads
-// as it was written). Only a regular file of the notes folder is read or
+// The note file of one entry: "<folder>\id<id, six digits at least>.txt",
+// the note as UTF-8 text (one written as Windows-1252 by an older version
+// still reads as it was written). Only a regular file of the notes folder is read or
 // written: a pipe, a device or a link that leads out of the folder is
 // refused. Every function throws ErroNotas (ErroNotas.h) when the file
 // system refuses, with the cause ArquivoRecusado and the file for a file
 // refused.
 namespace ArquivoNota {
+
+// The id as note files are named by it: six digits at least.
+QString numero(std::int32_t id);
 
 // The file-system path of the note of `id` in the notes folder `pasta`.
 QString caminho(const QString& pasta, std::int32_t id);

@@ -9,6 +9,7 @@
 #include "TravaNotas.h"
 #include "Trim.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
@@ -21,6 +22,9 @@ constexpr int kMensagemDiretorio = 503;
 constexpr int kMensagemArquivoRecusado = 880;
 constexpr int kMensagemPastaOcupada = 881;
 constexpr int kMensagemSemPasta = 882;
+constexpr int kMensagemPastaAusente = 894;
+constexpr int kMensagemNotaSemPasta = 895;
+constexpr int kLegendaDono = 896;
 constexpr int kTitulo = 100;
 
 }  // namespace
@@ -28,9 +32,11 @@ constexpr int kTitulo = 100;
 CNotas::CNotas(dlg::IDialogs& dialogos, files::IFileWriter& gravador, QObject* parent)
     : QObject(parent), m_dialogos(dialogos), m_gravador(gravador) {}
 
-void CNotas::Inicializa(QPlainTextEdit& txtNota, const QString& caminho, QWidget& txtLabel) {
+void CNotas::Inicializa(QPlainTextEdit& txtNota, const QString& caminho, QWidget& txtLabel, QLabel* lblDono) {
   m_TextoNota = &txtNota;
   m_Indicador = &txtLabel;
+  m_Dono = lblDono;
+  if (lblDono != nullptr) lblDono->hide();
   m_Diretorio = caminho;
   connect(&txtNota, &QPlainTextEdit::textChanged, this, &CNotas::m_TextoNota_Change);
 }
@@ -66,6 +72,9 @@ bool CNotas::carregaMarcas() {
   switch (m_Marcas.carrega(pasta)) {
     case MarcasNotas::Carga::Lida:
       return true;
+    case MarcasNotas::Carga::Ausente:
+      avisaPastaAusente();
+      return false;
     case MarcasNotas::Carga::Recusada:
       mensagemArquivo(kMensagemArquivoRecusado, pasta + QStringLiteral("/notas.dat"));
       return false;
@@ -77,22 +86,28 @@ bool CNotas::carregaMarcas() {
 }
 
 // A note the old folder would not take stays in the box and goes to the
-// new folder (a message comes only when that one refuses it too).
+// new folder (a message comes only when that one refuses it too). A new
+// folder that cannot be loaded has been told of: the box stays as it is,
+// its note saved there once it can be, rather than told of a second time.
 void CNotas::AlteraDir(const QString& caminho) {
   const bool salva = salvaSemPerder(false);
   m_Diretorio = caminho;
-  carregaMarcas();
+  if (!carregaMarcas()) return;
   if (salva) {
     m_IDAtual = -1;
     m_Alterada = false;
   }
-  VerificaVerbete(m_IDMostrado);
+  VerificaVerbete(m_IDMostrado, m_TituloMostrado);
 }
 
-void CNotas::VerificaVerbete(std::int32_t IDVerbete) {
+void CNotas::VerificaVerbete(std::int32_t IDVerbete, const QString& titulo) {
   if (m_TextoNota.isNull() || m_Indicador.isNull()) return;
   m_IDMostrado = IDVerbete;
-  if (!salvaSemPerder()) return;
+  m_TituloMostrado = titulo;
+  if (!salvaSemPerder()) {
+    indicaDono();
+    return;
+  }
   try {
     if (IDVerbete == -1) {
       escondeCaixa();
@@ -100,13 +115,15 @@ void CNotas::VerificaVerbete(std::int32_t IDVerbete) {
       mostraNota(IDVerbete);
     }
     m_IDAtual = IDVerbete;
+    m_TituloAtual = titulo;
     m_Alterada = false;
   } catch (const std::exception& erro) {
-    mensagemErro(erro);
+    mensagemErro(erro, false);
     escondeCaixa();
     m_IDAtual = -1;
     m_Alterada = false;
   }
+  indicaDono();
 }
 
 // A note that cannot be saved is not lost: it stays in the box, open, with
@@ -117,7 +134,7 @@ bool CNotas::salvaSemPerder(bool avisa) {
     return true;
   } catch (const std::exception& erro) {
     if (avisa) {
-      mensagemErro(erro);
+      mensagemErro(erro, true);
     } else {
       qWarning("notes: %s", erro.what());
     }
@@ -196,6 +213,7 @@ void CNotas::setVisible(bool Valor) {
   if (!Valor && !vazio(textoCaixa())) return;
   m_Indicador->setVisible(Valor);
   m_TextoNota->setVisible(Valor);
+  indicaDono();
   emit Posiciona();
 }
 
@@ -213,6 +231,19 @@ void CNotas::escondeCaixa() {
   emit Posiciona();
 }
 
+// While the box keeps a note that could not be saved and another entry, or
+// none, is on screen, the caption over the box names the note's entry: the
+// text is not taken for a note of the entry shown, nor typed into as one.
+void CNotas::indicaDono() {
+  if (m_Dono.isNull()) return;
+  const bool deOutro = EhVisivel() && m_IDAtual != -1 && m_IDAtual != m_IDMostrado;
+  if (deOutro) {
+    const QString nome = m_TituloAtual.isEmpty() ? QString::number(m_IDAtual) : m_TituloAtual;
+    m_Dono->setText(LoadResString(kLegendaDono).replace(QStringLiteral("%1"), nome));
+  }
+  m_Dono->setVisible(deOutro);
+}
+
 QString CNotas::pastaArquivos() const { return paths::toFileSystem(m_Diretorio); }
 
 // The folder is named as the file system knows it, whatever separators the
@@ -224,7 +255,12 @@ void CNotas::mensagemArquivo(int idTexto, const QString& arquivo) {
                     LoadResString(kTitulo));
 }
 
-void CNotas::mensagemErro(const std::exception& erro) {
+void CNotas::avisaPastaAusente() {
+  m_dialogos.MsgBox(LoadResString(kMensagemPastaAusente).replace(QStringLiteral("%1"), pastaArquivos()),
+                    dlg::vbExclamation, LoadResString(kTitulo));
+}
+
+void CNotas::mensagemErro(const std::exception& erro, bool gravando) {
   qWarning("notes: %s", erro.what());
   const auto* notas = dynamic_cast<const ErroNotas*>(&erro);
   if (notas == nullptr || notas->causa() == ErroNotas::Causa::Gravacao) {
@@ -233,6 +269,12 @@ void CNotas::mensagemErro(const std::exception& erro) {
     mensagemArquivo(kMensagemArquivoRecusado, notas->arquivo());
   } else if (notas->causa() == ErroNotas::Causa::SemPasta) {
     mensagem(kMensagemSemPasta);
+  } else if (notas->causa() == ErroNotas::Causa::PastaAusente) {
+    if (gravando) {
+      mensagem(kMensagemNotaSemPasta);
+    } else {
+      avisaPastaAusente();
+    }
   } else {
     mensagem(kMensagemPastaOcupada);
   }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <exception>
 
+class QLabel;
 class QPlainTextEdit;
 class QWidget;
 
@@ -29,33 +30,37 @@ class CNotas final : public QObject {
   explicit CNotas(dlg::IDialogs& dialogos, files::IFileWriter& gravador = files::disk(), QObject* parent = nullptr);
   Q_DISABLE_COPY_MOVE(CNotas)
 
-  // Binds the note box `txtNota` and the image `txtLabel` shown beside it
-  // (neither owned; both must outlive this object or die with it), and takes
-  // the notes folder `caminho` (as the setting "DirNotas" holds it). Reads
-  // no file. Call once, before anything else.
-  void Inicializa(QPlainTextEdit& txtNota, const QString& caminho, QWidget& txtLabel);
+  // Binds the note box `txtNota`, the image `txtLabel` shown beside it and
+  // the caption `lblDono`, if any, that names the entry of a note the box
+  // keeps unsaved (none owned; all must outlive this object or die with
+  // it), and takes the notes folder `caminho` (as the setting "DirNotas"
+  // holds it). Reads no file. Call once, before anything else.
+  void Inicializa(QPlainTextEdit& txtNota, const QString& caminho, QWidget& txtLabel, QLabel* lblDono = nullptr);
 
   // Loads notas.dat from the folder, creating it empty when missing; no entry
   // is then current. With no folder set (a blank setting), no entry has a
-  // note and nothing is read. When the folder does not let it be read and written,
-  // shows message 503, and message 880 naming notas.dat when that is not a
-  // regular file of the folder (nothing is read from it); no entry then has
-  // a note. Stale temporaries of earlier saves in the folder are removed
-  // first.
+  // note and nothing is read. A folder that is not there is told (894) and
+  // read once it is back, at the next entry shown or note saved. When a
+  // save could not replace notas.dat in the folder, shows message 503, and
+  // message 880 naming notas.dat when that is not a regular file of the
+  // folder (nothing is read from it); no entry then has a note. Stale
+  // temporaries of earlier saves in the folder are removed first.
   void LeArquivo();
 
   // The display changed: saves the note being edited (when it was edited),
-  // then shows the note of `IDVerbete`, or hides the box for -1 (a list or a
-  // page). The box is shown when the entry has a note and hidden otherwise;
-  // a mark whose note file is missing or empty is cleared.
+  // then shows the note of `IDVerbete`, whose title is `titulo`, or hides
+  // the box for -1 (a list or a page). The box is shown when the entry has a
+  // note and hidden otherwise; a mark whose note file is missing or empty is
+  // cleared.
   // When the note cannot be saved, shows a message (500; 880 naming a file
   // that is not a regular file of the folder; 881 when another program
-  // keeps the folder locked) and nothing else changes: the box stays open
-  // with the text and its entry, and the next call tries again. When the
-  // note of `IDVerbete` cannot be shown (its file refused or unreadable, an
-  // id outside 0 to 145,031), shows the message, hides the box and leaves
-  // no entry current.
-  void VerificaVerbete(std::int32_t IDVerbete);
+  // keeps the folder locked; 895 when the folder is not there) and nothing
+  // else changes: the box stays open with the text and its entry, named
+  // over the box while another entry is on screen, and the next call tries
+  // again. When the note of `IDVerbete` cannot be shown (its file refused
+  // or unreadable, 894 when the folder is not there), shows the message,
+  // hides the box and leaves no entry current.
+  void VerificaVerbete(std::int32_t IDVerbete, const QString& titulo = QString());
 
   // Whether the note box is shown (its own flag, whatever its parent's).
   bool EhVisivel() const;
@@ -79,7 +84,8 @@ class CNotas final : public QObject {
   // Switches to the notes folder `caminho` (kept even when it cannot be
   // used). The note being edited is first saved in the old folder (when
   // that fails, in the new one), and the entry on screen then shows its
-  // note from the new one.
+  // note from the new one. A folder that cannot be loaded is told once, as
+  // LeArquivo tells it, and the box is left as it is.
   void AlteraDir(const QString& caminho);
 
  signals:
@@ -105,18 +111,26 @@ class CNotas final : public QObject {
   void desmarcaSemNota(std::int32_t id);
   void mostraCaixa();
   void escondeCaixa();
+  void indicaDono();
   QString pastaArquivos() const;
   void mensagem(int idTexto);
   void mensagemArquivo(int idTexto, const QString& arquivo);
-  void mensagemErro(const std::exception& erro);
+  // Message 894: the folder is not there; the notes wait for it.
+  void avisaPastaAusente();
+  // `gravando`: the error came from saving the note in the box, not from
+  // showing one.
+  void mensagemErro(const std::exception& erro, bool gravando);
 
   dlg::IDialogs& m_dialogos;
   files::IFileWriter& m_gravador;
   QString m_Diretorio;
   QPointer<QPlainTextEdit> m_TextoNota;
   QPointer<QWidget> m_Indicador;
+  QPointer<QLabel> m_Dono;
   MarcasNotas m_Marcas{m_gravador};
   bool m_Alterada = false;
   std::int32_t m_IDAtual = -1;     // whose note the box holds
   std::int32_t m_IDMostrado = -1;  // the entry on screen (differs after a failed save)
+  QString m_TituloAtual;           // their titles
+  QString m_TituloMostrado;
 };

@@ -14,6 +14,7 @@ class ErroNotas final : public std::runtime_error {
     ArquivoRecusado,  // arquivo() is not a regular file of the notes folder
     PastaOcupada,     // another program kept the folder's lock
     SemPasta,         // no notes folder is set
+    PastaAusente,     // the notes folder is not there
   };
 
   explicit ErroNotas(const std::string& what, Causa causa = Causa::Gravacao, QString arquivo = QString())

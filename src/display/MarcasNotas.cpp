@@ -4,8 +4,11 @@
 #include "ErroNotas.h"
 
 #include <QFile>
+#include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
+#include <limits>
 #include <stdexcept>
 
 #include <fcntl.h>
@@ -14,10 +17,16 @@
 
 namespace {
 
-// A short file reads as clear beyond its end.
-QByteArray tamanhoCheio(QByteArray lidos) {
-  lidos.resize(MarcasNotas::Tamanho, '\0');
-  return lidos;
+// The most a bitmap can hold: one bit for every id up to the largest.
+constexpr qint64 kMaximo = std::numeric_limits<std::int32_t>::max() / 8 + 1;
+
+// The bitmap at its size: the least size at least (a short file reads as
+// clear beyond its end), and beyond that no further than its last mark.
+QByteArray noTamanho(QByteArray marcas) {
+  qsizetype fim = marcas.size();
+  while (fim > MarcasNotas::Tamanho && marcas[fim - 1] == '\0') --fim;
+  marcas.resize(std::max(fim, MarcasNotas::Tamanho), '\0');
+  return marcas;
 }
 
 }  // namespace
@@ -26,8 +35,9 @@ QString MarcasNotas::arquivo() const { return m_pasta + QStringLiteral("/notas.d
 
 MarcasNotas::Carga MarcasNotas::carrega(const QString& pasta) {
   m_pasta = pasta;
-  m_bytes.fill('\0');
+  m_bytes = QByteArray(Tamanho, '\0');
   m_lida = {};
+  if (!QFileInfo::exists(m_pasta)) return Carga::Ausente;
   std::optional<QByteArray> lidos;
   try {
     lidos = leDisco();
@@ -38,10 +48,26 @@ MarcasNotas::Carga MarcasNotas::carrega(const QString& pasta) {
   }
   if (lidos) m_bytes = *lidos;
   m_lida = identidadeAtual();
-  const auto gravavel = [](const QString& caminho) {
-    return ::access(QFile::encodeName(caminho).constData(), W_OK) == 0;
-  };
-  return gravavel(m_pasta) && (!lidos || gravavel(arquivo())) ? Carga::Lida : Carga::SemGravacao;
+  return substituivel() ? Carga::Lida : Carga::SemGravacao;
+}
+
+// A save writes a new file beside notas.dat and renames it over the old
+// one: what it needs is a folder that takes new files and lets the file be
+// replaced. The file's own permissions play no part (in a folder shared by
+// a group it is often another user's, mode 644), except in a folder with
+// the sticky bit, where only the owner of the file or of the folder may
+// replace it.
+bool MarcasNotas::substituivel() const {
+  const QByteArray pasta = QFile::encodeName(m_pasta);
+  struct stat infoPasta {};
+  if (::faccessat(AT_FDCWD, pasta.constData(), W_OK | X_OK, AT_EACCESS) != 0 ||
+      ::stat(pasta.constData(), &infoPasta) != 0)
+    return false;
+  struct stat infoArquivo {};
+  if ((infoPasta.st_mode & S_ISVTX) == 0 || ::lstat(QFile::encodeName(arquivo()).constData(), &infoArquivo) != 0)
+    return true;
+  const uid_t eu = ::geteuid();
+  return eu == 0 || infoArquivo.st_uid == eu || infoPasta.st_uid == eu;
 }
 
 // Made only where there is nothing (another program may make it at the
@@ -55,9 +81,9 @@ bool MarcasNotas::apareceuAoCriar() const {
 }
 
 std::optional<QByteArray> MarcasNotas::leDisco() const {
-  const std::optional<QByteArray> lidos = ArquivoNaPasta::le(m_pasta, arquivo(), Tamanho);
+  const std::optional<QByteArray> lidos = ArquivoNaPasta::le(m_pasta, arquivo(), kMaximo);
   if (!lidos) return std::nullopt;
-  return tamanhoCheio(*lidos);
+  return noTamanho(*lidos);
 }
 
 MarcasNotas::Identidade MarcasNotas::identidadeAtual() const {
@@ -86,13 +112,13 @@ void MarcasNotas::atualiza() {
 }
 
 qsizetype MarcasNotas::indice(std::int32_t id) {
-  if (id < 0 || id > MaiorID) throw std::out_of_range("entry id outside the notes bitmap");
+  if (id < 0) throw std::out_of_range("negative entry id");
   return id / 8;
 }
 
 bool MarcasNotas::tem(std::int32_t id) const {
-  const auto byte = static_cast<unsigned char>(m_bytes[indice(id)]);
-  return (byte & (1u << (id % 8))) != 0;
+  const qsizetype i = indice(id);
+  return i < m_bytes.size() && (static_cast<unsigned char>(m_bytes[i]) & (1u << (id % 8))) != 0;
 }
 
 void MarcasNotas::marca(std::int32_t id, const TravaNotas&) { poe(id, true); }
@@ -106,9 +132,11 @@ void MarcasNotas::poe(std::int32_t id, bool marcado) {
   if (m_pasta.isEmpty()) throw ErroNotas("the notes bitmap was never loaded");
   if (std::optional<QByteArray> lidos = leDisco()) m_bytes = *lidos;
   QByteArray novos = m_bytes;
+  if (i >= novos.size()) novos.resize(i + 1, '\0');
   const unsigned bit = 1u << (id % 8);
   const auto antes = static_cast<unsigned char>(novos[i]);
   novos[i] = static_cast<char>(marcado ? (antes | bit) : (antes & ~bit));
+  novos = noTamanho(novos);
   ArquivoNaPasta::grava(*m_gravador, m_pasta, arquivo(), novos);
   m_bytes = novos;
   m_lida = identidadeAtual();

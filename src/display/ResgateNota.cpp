@@ -16,7 +16,7 @@ QString pasta() { return paths::userDataDir(); }
 
 // A name taken by no note kept, hidden or told.
 QString nomeLivre(std::int32_t id) {
-  const QString base = kPrefixo + (QStringLiteral("000000") + QString::number(id)).right(6) + u'-' +
+  const QString base = kPrefixo + ArquivoNota::numero(id) + u'-' +
                        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
   QString nome = base + QStringLiteral(".txt");
   for (int n = 2; QFileInfo::exists(pasta() + u'/' + nome) || QFileInfo::exists(pasta() + u'/' + nome.mid(1)); ++n)

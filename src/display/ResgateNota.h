@@ -10,9 +10,9 @@
 // Where a note goes that the notes folder did not take when the session
 // ended, so that it is not lost: a file of its own in the user's data
 // folder (paths::userDataDir()), holding the note as a note file does. It
-// is written under a hidden name, ".anotacao-id<six-digit id>-<date and
-// time>.txt"; the next start tells the user of it and gives it its plain
-// name, without the dot.
+// is written under a hidden name, ".anotacao-id<id, six digits at
+// least>-<date and time>.txt"; the next start tells the user of it and
+// gives it its plain name, without the dot.
 namespace ResgateNota {
 
 // Writes the note `texto` (lines joined by CR LF) of entry `id` through

@@ -2,6 +2,8 @@
 
 #include "ErroNotas.h"
 
+#include <QFileInfo>
+
 namespace {
 
 // A save takes milliseconds; a holder past this is stuck (a stopped
@@ -24,5 +26,7 @@ TravaNotas::TravaNotas(const QString& pasta) : m_trava(arquivo(pasta), kPacienci
     case Status::Failed:
       break;
   }
+  if (!QFileInfo::exists(pasta))
+    throw ErroNotas("the notes folder is not there: " + pasta.toStdString(), ErroNotas::Causa::PastaAusente);
   throw ErroNotas("cannot lock the notes folder " + pasta.toStdString());
 }

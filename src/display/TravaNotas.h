@@ -15,8 +15,8 @@ class TravaNotas final {
   // waiting a few seconds at most for another program that holds it.
   // Throws ErroNotas when it cannot be had: PastaOcupada when another
   // program kept it, ArquivoRecusado (naming the lock file) when that is not
-  // a regular file, Gravacao when it cannot be made (the folder missing or
-  // read-only).
+  // a regular file, PastaAusente when the folder is not there, Gravacao when
+  // it cannot be made otherwise (a read-only folder).
   explicit TravaNotas(const QString& pasta);
   Q_DISABLE_COPY_MOVE(TravaNotas)
 

@@ -32,8 +32,6 @@ Situacao Prepara(const QString& pasta) {
   return aceitaArquivos(caminho) ? Situacao::Pronta : Situacao::SemGravacao;
 }
 
-bool Ausente(const QString& pasta) { return !QFileInfo::exists(paths::toFileSystem(pasta)); }
-
 int Mensagem(Situacao situacao) {
   return situacao == Situacao::NaoCriada ? kMensagemNaoCriada : kMensagemSemGravacao;
 }

@@ -2,10 +2,10 @@
 
 #include <QString>
 
-// The checks of a notes folder that the settings make: a folder the user
-// chooses must be there and take files before it is saved; a stored one
-// must still be there when the program starts. Folders are named as the
-// setting "DirNotas" holds them (a file-system path, or one with "\").
+// The check of a notes folder that the settings make: a folder the user
+// chooses must be there and take files before it is saved. Folders are
+// named as the setting "DirNotas" holds them (a file-system path, or one
+// with "\").
 namespace PastaNotas {
 
 enum class Situacao {
@@ -19,9 +19,6 @@ enum class Situacao {
 // checks that a file can be made in it (one of the program's temporary
 // names is made and removed).
 Situacao Prepara(const QString& pasta);
-
-// Whether nothing at all is at `pasta` (a dangling link counts as nothing).
-bool Ausente(const QString& pasta);
 
 // The message that tells the user of `situacao` (not Pronta), with %1 for
 // the folder: 892 for a folder that could not be made, 893 for one that

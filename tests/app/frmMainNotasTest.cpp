@@ -203,4 +203,48 @@ TEST_P(FimDeSessaoComNota, KeepsTheNoteInAFileOfItsOwnThatTheNextStartNames) {
 INSTANTIATE_TEST_SUITE_P(, FimDeSessaoComNota, ::testing::Bool(),
                          [](const auto& caso) { return caso.param ? "WhileTheCloseAsks" : "WithNoBoxOpen"; });
 
+// The stored notes folder missing at start (a drive not yet mounted): told
+// as missing, as is a note saved meanwhile, which stays in its box, named
+// while another entry is on screen. Once the folder is back, that note is
+// saved there and the notes already there show.
+TEST_F(frmMainNotas, ANotesFolderMissingAtStartIsUsedOnceItIsBack) {
+  {
+    auto w = janela();
+    frmMainTeste t(*w);
+    ASSERT_TRUE(iniciaAtiva(*w));
+    ASSERT_TRUE(digita(*w, QStringLiteral("bola"), QStringLiteral("bola")));
+    w->ComandoMenu(QStringLiteral("nota"));
+    t.txtNota->setPlainText(QStringLiteral("de antes"));
+    fecha(*w);
+  }
+  const QString fora = world.root() + QStringLiteral("/desmontada");
+  ASSERT_TRUE(QDir().rename(world.notesDir(), fora));
+
+  auto w = janela();
+  frmMainTeste t(*w);
+  ASSERT_TRUE(iniciaAtiva(*w));
+  ASSERT_EQ(dialogs.prompts().size(), 1);
+  EXPECT_TRUE(dialogs.prompts()[0].startsWith(QStringLiteral("O diretório de notas %1 não foi encontrado.")
+                                                  .arg(world.notesDir())));
+  ASSERT_TRUE(digita(*w, QStringLiteral("casa"), QStringLiteral("casa")));
+  w->ComandoMenu(QStringLiteral("nota"));
+  t.txtNota->setPlainText(QStringLiteral("esperando"));
+  ASSERT_TRUE(digita(*w, QStringLiteral("abelha"), QStringLiteral("abelha")));
+  ASSERT_EQ(dialogs.prompts().size(), 2);
+  EXPECT_TRUE(dialogs.prompts()[1].startsWith(
+      QStringLiteral("Não foi possível gravar a anotação: o diretório de notas %1 não foi encontrado.")
+          .arg(world.notesDir())));
+  EXPECT_EQ(t.txtNota->toPlainText(), QStringLiteral("esperando"));
+  EXPECT_TRUE(t.lblDonoNota->isVisible());
+  EXPECT_EQ(t.lblDonoNota->text(), QStringLiteral("Anotação de “casa”, ainda não gravada"));
+
+  ASSERT_TRUE(QDir().rename(fora, world.notesDir()));
+  ASSERT_TRUE(digita(*w, QStringLiteral("bola"), QStringLiteral("bola")));
+  EXPECT_EQ(t.txtNota->toPlainText(), QStringLiteral("de antes\n"));
+  EXPECT_TRUE(t.m_Notas.EhVisivel());
+  EXPECT_FALSE(t.lblDonoNota->isVisible());
+  EXPECT_EQ(QDir(world.notesDir()).entryList({QStringLiteral("id*.txt")}).size(), 2);
+  EXPECT_EQ(dialogs.prompts().size(), 2) << qPrintable(dialogs.prompts().join(u'\n'));
+}
+
 }  // namespace

@@ -171,25 +171,67 @@ TEST_F(Notas, ShortAndLongBitmapsReadAsFarAsTheyGoAndAreWrittenAtFullSize) {
   }
 }
 
-TEST_F(Notas, AnIdOutsideTheBitmapGivesMessage500AndLosesNothingElse) {
+TEST_F(Notas, ANegativeIdGivesMessage500AndLosesNothingElse) {
   grava(QStringLiteral("notas.dat"), bitmap({1}));
   notas.LeArquivo();
-  for (std::int32_t fora : {MarcasNotas::MaiorID + 1, -2}) {
-    notas.VerificaVerbete(1);
-    notas.setVisible(true);
-    digita(QStringLiteral("antes de %1").arg(fora));
-    notas.VerificaVerbete(fora);
-    EXPECT_EQ(le(QStringLiteral("id000001.txt")), QStringLiteral("antes de %1\r\n").arg(fora).toLatin1());
-    EXPECT_FALSE(notas.EhVisivel());
-    notas.setVisible(true);  // no entry is current
-    EXPECT_FALSE(notas.EhVisivel());
-  }
-  ASSERT_EQ(dialogos.calls().size(), 2u);
+  notas.VerificaVerbete(1);
+  notas.setVisible(true);
+  digita(QStringLiteral("antes de -2"));
+  notas.VerificaVerbete(-2);
+  EXPECT_EQ(le(QStringLiteral("id000001.txt")), QByteArray("antes de -2\r\n"));
+  EXPECT_FALSE(notas.EhVisivel());
+  notas.setVisible(true);  // no entry is current
+  EXPECT_FALSE(notas.EhVisivel());
+  ASSERT_EQ(dialogos.calls().size(), 1u);
   EXPECT_TRUE(dialogos.calls()[0].prompt.startsWith(QStringLiteral("Não foi possível inserir a anotação")));
   EXPECT_TRUE(dialogos.calls()[0].prompt.contains(mundo.notesDir()));
   EXPECT_EQ(dialogos.calls()[0].style, dlg::vbCritical);
   EXPECT_EQ(dialogos.calls()[0].title, QStringLiteral("Dicionário Vocabra"));
   EXPECT_TRUE(marcado(1));
+}
+
+// Entries past the 145,032 that 18,129 bytes hold, in a larger dictionary:
+// showing one says nothing, and its note is kept, in a bitmap grown to its
+// byte, and read back. Once none of them has a note the file is back at
+// 18,129 bytes. Seven-digit ids have notes of their own.
+TEST_F(Notas, ANotePastTheBitmapsSizeGrowsItUntilNoneIsLeft) {
+  grava(QStringLiteral("notas.dat"), bitmap({42}));
+  grava(QStringLiteral("id000042.txt"), "quarenta e dois\r\n");
+  notas.LeArquivo();
+  const std::int32_t ids[] = {145032, 275501, 1000042};
+  for (const std::int32_t id : ids) {
+    programa.anota(id, QStringLiteral("nota %1").arg(id));
+    EXPECT_EQ(le(QStringLiteral("notas.dat")).size(), id / 8 + 1) << id;
+  }
+  EXPECT_EQ(le(QStringLiteral("notas.dat")), bitmap({42, 145032, 275501, 1000042}, 1000042 / 8 + 1));
+  EXPECT_EQ(le(QStringLiteral("id1000042.txt")), QByteArray("nota 1000042\r\n"));
+  EXPECT_EQ(le(QStringLiteral("id000042.txt")), QByteArray("quarenta e dois\r\n"));
+
+  Programa outro(mundo.notesDir());
+  outro.notas.LeArquivo();
+  for (const std::int32_t id : ids) {
+    outro.notas.VerificaVerbete(id);
+    EXPECT_EQ(outro.caixa.toPlainText(), QStringLiteral("nota %1\n").arg(id)) << id;
+    outro.caixa.clear();  // erased
+  }
+  outro.notas.VerificaVerbete(-1);
+  EXPECT_EQ(le(QStringLiteral("notas.dat")), bitmap({42}));
+  EXPECT_TRUE(dialogos.prompts().isEmpty()) << qPrintable(dialogos.prompts().join(u'\n'));
+  EXPECT_TRUE(outro.dialogos.prompts().isEmpty()) << qPrintable(outro.dialogos.prompts().join(u'\n'));
+}
+
+// A note the session's end cannot save is kept under its entry's whole id.
+TEST_F(Notas, ANoteKeptAtTheSessionsEndIsNamedByItsWholeId) {
+  notas.LeArquivo();
+  notas.VerificaVerbete(1000042);
+  notas.setVisible(true);
+  digita(QStringLiteral("guardada"));
+  gravador.failWritesTo(QStringLiteral("/id1000042.txt"));
+  notas.SalvaOuResgata();
+  const QStringList guardadas = QDir(mundo.dataHome() + QStringLiteral("/minivocabra"))
+                                    .entryList({QStringLiteral(".anotacao-id*.txt")}, QDir::Files | QDir::Hidden);
+  ASSERT_EQ(guardadas.size(), 1);
+  EXPECT_TRUE(guardadas[0].startsWith(QStringLiteral(".anotacao-id1000042-"))) << qPrintable(guardadas[0]);
 }
 
 TEST_F(Notas, AnotherFolderWithoutABitmapStartsWithNoMarks) {
@@ -224,22 +266,52 @@ TEST_F(Notas, ChangingFolderFirstSavesTheNoteBeingEdited) {
   EXPECT_FALSE(QFile::exists(outra + QStringLiteral("/id000004.txt")));
 }
 
-TEST_F(Notas, AMissingFolderGivesMessage503AndIsKept) {
+// A folder that is not there is told as missing, at the load and at a
+// save, not as one that refuses writing; it is kept, and not made.
+TEST_F(Notas, AMissingFolderIsToldAsMissingAndIsKept) {
   notas.LeArquivo();
   const QString ausente = mundo.root() + QStringLiteral("/nao/existe");
   notas.AlteraDir(ausente);
   ASSERT_EQ(dialogos.calls().size(), 1u);
   EXPECT_EQ(dialogos.calls()[0].prompt,
-            QStringLiteral("O diretório %1 não permite gravação. Verifique se a configuração de seu usuário tem "
-                           "direito de gravar neste diretório.")
+            QStringLiteral("O diretório de notas %1 não foi encontrado. As notas ficam indisponíveis até que ele "
+                           "volte a existir ou que outro diretório seja escolhido em Configurações - Gerais.")
                 .arg(ausente));
   notas.VerificaVerbete(3);
   notas.setVisible(true);
   digita(QStringLiteral("sem lugar"));
   notas.VerificaVerbete(-1);
   ASSERT_EQ(dialogos.calls().size(), 2u);
-  EXPECT_TRUE(dialogos.calls()[1].prompt.contains(ausente));
+  EXPECT_TRUE(dialogos.calls()[1].prompt.startsWith(
+      QStringLiteral("Não foi possível gravar a anotação: o diretório de notas %1 não foi encontrado.").arg(ausente)));
+  EXPECT_EQ(caixa.toPlainText(), QStringLiteral("sem lugar"));
   EXPECT_FALSE(QDir(ausente).exists());
+}
+
+// A note the folder would not take, then a folder chosen that cannot be
+// used either: that folder is told of once, the box keeps the note, and
+// the note goes there once the folder is.
+TEST_F(Notas, AFolderChosenThatCannotBeUsedIsToldOnceAndLeavesTheBox) {
+  notas.LeArquivo();
+  notas.VerificaVerbete(4, QStringLiteral("quatro"));
+  notas.setVisible(true);
+  digita(QStringLiteral("pendente"));
+  gravador.failWritesTo(QStringLiteral(".txt"));
+  notas.VerificaVerbete(5, QStringLiteral("cinco"));
+  ASSERT_EQ(dialogos.prompts().size(), 1);  // 500
+  const QString ausente = mundo.root() + QStringLiteral("/pendrive");
+  notas.AlteraDir(ausente);
+  ASSERT_EQ(dialogos.prompts().size(), 2) << qPrintable(dialogos.prompts().join(u'\n'));
+  EXPECT_TRUE(dialogos.prompts()[1].startsWith(QStringLiteral("O diretório de notas %1 não foi").arg(ausente)));
+  EXPECT_EQ(caixa.toPlainText(), QStringLiteral("pendente"));
+  EXPECT_TRUE(notas.EhVisivel());
+
+  gravador.stopFailing();
+  QDir().mkpath(ausente);
+  notas.VerificaVerbete(5, QStringLiteral("cinco"));
+  EXPECT_EQ(mundo.read(QStringLiteral("pendrive/id000004.txt")), QByteArray("pendente\r\n"));
+  EXPECT_EQ(mundo.read(QStringLiteral("pendrive/notas.dat")), bitmap({4}));
+  EXPECT_EQ(dialogos.prompts().size(), 2);
 }
 
 // notas.dat missing at the load: the first note saved writes it, in a folder
@@ -248,7 +320,7 @@ TEST_F(Notas, AMissingFolderGivesMessage503AndIsKept) {
 TEST_F(Notas, ABitmapMissingAtTheLoadIsWrittenAtTheFirstNote) {
   QDir(mundo.notesDir()).removeRecursively();
   notas.LeArquivo();
-  ASSERT_EQ(dialogos.prompts().size(), 1);  // 503: the folder is not there
+  ASSERT_EQ(dialogos.prompts().size(), 1);  // 894: the folder is not there
   QDir().mkpath(mundo.notesDir());
   notas.VerificaVerbete(3);
   notas.setVisible(true);

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QString>
 #include <QWidget>
@@ -30,7 +31,7 @@ struct Programa {
   explicit Programa(const QString& pasta, files::IFileWriter& gravador = files::disk()) : notas(dialogos, gravador) {
     caixa.hide();
     indicador.hide();
-    notas.Inicializa(caixa, pasta, indicador);
+    notas.Inicializa(caixa, pasta, indicador, &dono);
   }
   // Types `texto` into the box of entry `id` and moves on.
   void anota(std::int32_t id, const QString& texto) {
@@ -44,6 +45,7 @@ struct Programa {
   QWidget janela;
   QPlainTextEdit caixa{&janela};
   QWidget indicador{&janela};
+  QLabel dono{&janela};
   CNotas notas;
 };
 

@@ -101,8 +101,10 @@ class CBrowser final : public QObject {
 
   // Switches the display model (0 to 2: templates f1.htm to f3.htm). Unless
   // an ordinary page is shown, the template loads again and the page on
-  // screen is written into it anew; getCodModelo becomes `codTipo` even when
-  // it is no model. With an ordinary page shown only the template changes.
+  // screen is written into it anew as it was: a list page as it was written,
+  // an entry with its side box and highlighting. getCodModelo becomes
+  // `codTipo` even when it is no model. With an ordinary page shown only the
+  // template changes.
   void AlteraModelo(std::int16_t codTipo);
 
   // The display-model button under the pointer, 1 to 3, or 0 for none.
@@ -180,6 +182,7 @@ class CBrowser final : public QObject {
 
   std::int16_t m_Estado = 0;
   QString m_HTML;
+  QString m_PaginaLista;  // what "AreaVerbete" holds while a list page is shown (m_EhLista)
   QString m_Alternativas;
   QString m_Conjugacao;
   TermosBusca m_Busca;  // m_Palavra, m_Iniciada, m_Terminada

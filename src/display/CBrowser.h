@@ -127,7 +127,9 @@ class CBrowser final : public QObject {
   // Puts the conjugation tables on the clipboard as HTML and as plain text,
   // one line per table row; nothing without a conjugation.
   void CopiaVerbo();
-  // Whether there is an entry and a conjugation to copy.
+  // Whether there is an entry and a conjugation to copy: none while an
+  // ordinary page is shown. A list page written into the template keeps
+  // the entry shown before it.
   void TemElementos(bool& verbete, bool& Conjugacao) const;
 
   // The last link command (0 before the first), the id of the last entry

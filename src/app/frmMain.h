@@ -376,6 +376,10 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   void imgMin_MouseUp(int Button, int Shift, double X, double Y);
   void imgMax_MouseDown(int Button, int Shift, double X, double Y);
   void imgMax_MouseUp(int Button, int Shift, double X, double Y);
+  // Maximises the window, or restores a maximised one, with the maximise
+  // button's picture for the new state: the maximise button's release and
+  // a double-click on the title area.
+  void alternaMaximizar();
   void imgClose_MouseUp(int Button, int Shift, double X, double Y);
   void imgMove_MouseDown(int Button, int Shift, double X, double Y);
   void ImgResize_MouseDown(int Button, int Shift, double X, double Y);

@@ -111,6 +111,7 @@ void frmMain::ligaChrome() {
             [this, i](int Button, int Shift, double X, double Y) { btVisual_MouseUp(i, Button, Shift, X, Y); });
   }
   connect(&imgMove, &VbControl::MouseDown, this, &frmMain::imgMove_MouseDown);
+  connect(&imgMove, &VbControl::DblClick, this, &frmMain::alternaMaximizar);
   connect(&ImgResize, &VbControl::MouseDown, this, &frmMain::ImgResize_MouseDown);
   for (int i = 0; i < 2; ++i) {
     ImageControl& aba = imgBtSelLista[static_cast<std::size_t>(i)];
@@ -163,7 +164,10 @@ void frmMain::imgMin_MouseUp(int, int, double X, double Y) {
 void frmMain::imgMax_MouseDown(int, int, double, double) { imgMax.loadPicture(bitmapMaximizar()); }
 
 void frmMain::imgMax_MouseUp(int, int, double X, double Y) {
-  if (!soltouDentro(imgMax, X, Y)) return;
+  if (soltouDentro(imgMax, X, Y)) alternaMaximizar();
+}
+
+void frmMain::alternaMaximizar() {
   if (config.EstadoJanela == CConfig::Maximizada) {
     imgMax.loadPicture(QStringLiteral("BTNMAXIMIZAR"));
     config.RestaurarJanela();

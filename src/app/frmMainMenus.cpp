@@ -30,7 +30,7 @@ void frmMain::abreMenu(ImageControl& botao, const QString& bitmapMenu, QMenu& me
 
 void frmMain::imgArquivo_MouseUp(int, int, double X, double Y) {
   if (!m_carregada || !soltouDentro(imgArquivo, X, Y)) return;
-  menus.HabilitaCopia();
+  menus.HabilitaCopia(!m_SemVerbete);
   abreMenu(imgArquivo, QStringLiteral("BTNARQUIVOMENU"), *menus.mnu_Arquivo);
 }
 

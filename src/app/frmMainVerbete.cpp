@@ -60,7 +60,7 @@ QString frmMain::MontaAlternativas(const QString& palavra, std::int32_t ID) {
   QString html = QStringLiteral("<table  border=0 cellspacing=0 cellpadding=0><tr><td><span id='vAlternativas'>");
   for (const ListaPalavraID::Par& par : pares) {
     if (par.id == ID) continue;
-    html += QStringLiteral("<a href='goID://") + QString::number(par.id) + QStringLiteral("'>") +
+    html += QStringLiteral("<a href='goID://") + par.idTexto + QStringLiteral("'>") +
             marcaHomografo(par.palavra) + QStringLiteral("</a><BR>");
   }
   return html + QStringLiteral("</span></td></tr></table>");

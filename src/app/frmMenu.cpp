@@ -73,12 +73,12 @@ void frmMenu::criaAjuda() {
   mnu_ajudaCredito = item(m, QStringLiteral("&Sobre o dicionário eletrônico"), &frmMenu::mnu_ajudaCredito_Click);
 }
 
-void frmMenu::HabilitaCopia() {
+void frmMenu::HabilitaCopia(bool verbeteNaTela) {
   bool verbete = false;
   bool conjugacao = false;
   m_dep.browser.TemElementos(verbete, conjugacao);
-  mnu_copiaVerbete->setEnabled(verbete);
-  mnu_copiaConjugacao->setEnabled(conjugacao);
+  mnu_copiaVerbete->setEnabled(verbeteNaTela && verbete);
+  mnu_copiaConjugacao->setEnabled(verbeteNaTela && conjugacao);
 }
 
 void frmMenu::mnu_nota_Click() { comando(QStringLiteral("nota")); }

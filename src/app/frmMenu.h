@@ -24,7 +24,7 @@ class QAction;
 //
 // The "Inserir &Nota" and "&Professor" items start disabled and nothing
 // enables them; the two copy items are enabled (HabilitaCopia) by the file
-// button before each popup.
+// button before each popup, and only while an entry is on screen.
 class frmMenu final : public QObject {
   Q_OBJECT
 
@@ -80,9 +80,9 @@ class frmMenu final : public QObject {
   // The person the biography page is about, after "&Biografia de ".
   static const QString kBiografado;
 
-  // Enables each copy item when the page on screen holds what it copies
-  // (an entry, a conjugation table).
-  void HabilitaCopia();
+  // Enables each copy item when an entry is on screen (`verbeteNaTela`) and
+  // the browser holds what the item copies (an entry, a conjugation table).
+  void HabilitaCopia(bool verbeteNaTela);
 
  private:
   void criaArquivo();

@@ -105,9 +105,12 @@ void CBrowser::MostraLista(std::int16_t intMensagem, const QStringList& valores)
   m_Conjugacao.clear();
   emit Historico(pagina);
   if (m_Estado == 2) {
-    EscreveArea(pagina);
+    m_PaginaLista = pagina;
+    EscreveArea(m_PaginaLista);
     emit Carregado();
   } else {
+    // Written with the hidden side box in front once the template is in.
+    m_PaginaLista = LoadResString(kCaixaLateral) + pagina;
     CarregaModelo(pagina);
   }
 }
@@ -190,7 +193,14 @@ void CBrowser::AlteraModelo(std::int16_t codTipo) {
   if (codTipo >= 0 && codTipo <= 2) m_ArquivoModelo = kModelos[codTipo];
   if (m_Estado == 1) return;
   m_CodModelo = codTipo;
-  CarregaModelo(m_HTML);
+  // The page on screen comes back: a list page as it was written, an entry
+  // with its side box and highlighting. The last entry stays for copying.
+  if (m_EhLista) {
+    m_Estado = 3;
+    m_Navegador.Navigate(paths::appPath() + m_ArquivoModelo);
+  } else {
+    CarregaModelo(m_HTML);
+  }
 }
 
 void CBrowser::setUsandoBotoes(std::int16_t Valor) { m_BotaoVisual = Valor; }
@@ -221,9 +231,12 @@ void CBrowser::m_Browser_BeforeNavigate2(const QString& URL, bool& Cancel) {
 
 void CBrowser::m_Browser_DocumentComplete(const QString&) {
   if (m_Estado == 3) {
-    if (!m_HTML.isEmpty()) {
+    if (m_EhLista) {
+      EscreveArea(m_PaginaLista);
+      emit Carregado();
+    } else if (!m_HTML.isEmpty()) {
       EscreveArea(LoadResString(kCaixaLateral) + m_HTML);
-      if (DeveMarcar() && !m_EhLista) MarcarTexto();
+      if (DeveMarcar()) MarcarTexto();
       emit Carregado();
     }
     m_Estado = 2;

@@ -101,8 +101,10 @@ class CBrowser final : public QObject {
 
   // Switches the display model (0 to 2: templates f1.htm to f3.htm). Unless
   // an ordinary page is shown, the template loads again and the page on
-  // screen is written into it anew; getCodModelo becomes `codTipo` even when
-  // it is no model. With an ordinary page shown only the template changes.
+  // screen is written into it anew as it was: a list page as it was written,
+  // an entry with its side box and highlighting. getCodModelo becomes
+  // `codTipo` even when it is no model. With an ordinary page shown only the
+  // template changes.
   void AlteraModelo(std::int16_t codTipo);
 
   // The display-model button under the pointer, 1 to 3, or 0 for none.
@@ -125,7 +127,9 @@ class CBrowser final : public QObject {
   // Puts the conjugation tables on the clipboard as HTML and as plain text,
   // one line per table row; nothing without a conjugation.
   void CopiaVerbo();
-  // Whether there is an entry and a conjugation to copy.
+  // Whether there is an entry and a conjugation to copy: none while an
+  // ordinary page is shown. A list page written into the template keeps
+  // the entry shown before it.
   void TemElementos(bool& verbete, bool& Conjugacao) const;
 
   // The last link command (0 before the first), the id of the last entry
@@ -180,6 +184,7 @@ class CBrowser final : public QObject {
 
   std::int16_t m_Estado = 0;
   QString m_HTML;
+  QString m_PaginaLista;  // what "AreaVerbete" holds while a list page is shown (m_EhLista)
   QString m_Alternativas;
   QString m_Conjugacao;
   TermosBusca m_Busca;  // m_Palavra, m_Iniciada, m_Terminada

@@ -89,7 +89,10 @@ void CBrowser::CopiaVerbo() {
   copia(*m_Escritor, modMain::CodificaHTMLTexto(html), modMain::RemoveTags(texto));
 }
 
+// An ordinary page (a help page) holds neither, whatever entry was shown
+// before it.
 void CBrowser::TemElementos(bool& verbete, bool& Conjugacao) const {
-  verbete = !m_HTML.isEmpty();
-  Conjugacao = !m_Conjugacao.isEmpty();
+  const bool modelo = m_Estado != 1;
+  verbete = modelo && !m_HTML.isEmpty();
+  Conjugacao = modelo && !m_Conjugacao.isEmpty();
 }

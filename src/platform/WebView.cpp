@@ -3,11 +3,21 @@
 #include "GuardedPage.h"
 #include "PageChanges.h"
 #include "PagePrinter.h"
+#include "ResourceStrings.h"
 #include "WebBrowser.h"
 
 #include <QAbstractEventDispatcher>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPointer>
+#include <QWebEngineContextMenuRequest>
 #include <QWebEngineHistory>
+
+namespace {
+
+constexpr int kCopiar = 930;  // resource string: the copy item of the right-click menu
+
+}  // namespace
 
 WebView::WebView(WebBrowser& browser, QWidget* parent)
     : QWebEngineView(parent),
@@ -15,7 +25,6 @@ WebView::WebView(WebBrowser& browser, QWidget* parent)
       page_(new GuardedPage(guardedProfile(), this)),
       printer_(new PagePrinter(this)) {
   setPage(page_);
-  setContextMenuPolicy(Qt::NoContextMenu);
   fallback_.setSingleShot(true);
   fallback_.setInterval(kLongestWait);
   connect(&fallback_, &QTimer::timeout, this, &WebView::render);
@@ -35,6 +44,17 @@ WebView::WebView(WebBrowser& browser, QWidget* parent)
   connect(&browser_, &WebBrowser::PrintRequested, this,
           [this] { printer_->Print(browser_.document().toHtml(), browser_.baseUrl()); });
   scheduleRender();
+}
+
+void WebView::contextMenuEvent(QContextMenuEvent* event) {
+  const QWebEngineContextMenuRequest* pedido = lastContextMenuRequest();
+  if (pedido == nullptr || pedido->selectedText().isEmpty()) return;
+  auto* menu = new QMenu(this);  // owned by this view until it closes
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  QAction* copiar = menu->addAction(LoadResString(kCopiar));
+  copiar->setShortcut(QKeySequence::Copy);
+  connect(copiar, &QAction::triggered, this, [this] { page()->triggerAction(QWebEnginePage::Copy); });
+  menu->popup(event->globalPos());
 }
 
 void WebView::documentChanged() {

@@ -23,7 +23,8 @@ struct PageChanges;
 // it whole again, and changes made while a page loads wait for it, so the
 // page shown always ends as the document is. Link clicks go back to the
 // browser exactly as written (WebBrowser::FollowLink). Print requests print
-// the page as it was when asked (PagePrinter).
+// the page as it was when asked (PagePrinter). A right-click on a selection
+// offers to copy it, and nothing else: no item leads away from the page.
 class WebView final : public QWebEngineView {
   Q_OBJECT
 
@@ -31,6 +32,9 @@ class WebView final : public QWebEngineView {
   // `browser` must outlive the view.
   explicit WebView(WebBrowser& browser, QWidget* parent = nullptr);
   Q_DISABLE_COPY_MOVE(WebView)
+
+ protected:
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  signals:
   // The page shown is the document as it is now, and the engine has drawn

@@ -150,7 +150,7 @@ void CList::MontaRetornoBusca(const QString& palavra, const QString& pagina, std
   const float limite = static_cast<float>((altura - 7200) / 800 + 5);
   QString html;
   for (qsizetype n = 0; n < pares.size(); ++n) {
-    const QString id = QString::number(pares[n].id);
+    const QString& id = pares[n].idTexto;
     html += QStringLiteral("<span id='T7'><a href='goID://") + id + QStringLiteral("'>") +
             ResumoVerbete::PalavraExibida(pares[n].palavra) + QStringLiteral("</a></span><BR>");
     html += QStringLiteral("<table width=100% ><tr><td><span id='T8'><a href='goID://") + id + QStringLiteral("'>") +

@@ -108,10 +108,10 @@ bool CList::CarregaListaLetra() {
   return true;
 }
 
-// Stores the complete pairs of a page (letter chunk or result page) from
-// slot `vaga` on and returns how many it holds: the next page's rows follow
-// them with no gap, also after a page that lost its last pair. Rows beyond
-// the list are skipped.
+// Stores the pairs of a page (letter chunk or result page) from slot `vaga`
+// on and returns how many it holds: the next page's rows follow them with
+// no gap, also after a page that read fewer pairs than it seemed to hold (a
+// word without an id). Rows beyond the list are skipped.
 std::int32_t CList::ArmazenaPares(const QString& pagina, std::int32_t vaga) {
   const QList<ListaPalavraID::Par> pares = ListaPalavraID::Pares(pagina);
   for (qsizetype j = 0; j < pares.size(); ++j) {

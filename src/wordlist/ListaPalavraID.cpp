@@ -6,15 +6,13 @@ namespace ListaPalavraID {
 
 QList<Par> Pares(const QString& pagina) {
   const QStringList itens = pagina.split(u'|');
-  // The last item is what follows the last "|", so it never ends a pair.
-  const qsizetype completos = (itens.size() - 1) / 2;
   QList<Par> pares;
-  pares.reserve(completos);
-  for (qsizetype j = 0; j < completos; ++j) {
+  pares.reserve(itens.size() / 2);
+  for (qsizetype i = 0; i + 1 < itens.size(); i += 2) {
     bool lido = false;
-    const std::int32_t id = itens[2 * j + 1].toInt(&lido, 10);
+    const std::int32_t id = itens[i + 1].toInt(&lido, 10);
     if (!lido) break;
-    pares.append(Par{itens[2 * j], id});
+    pares.append(Par{itens[i], id, itens[i + 1]});
   }
   return pares;
 }

@@ -14,16 +14,18 @@ namespace ListaPalavraID {
 struct Par {
   QString palavra;
   std::int32_t id = 0;
+  // The id as the page wrote it ("007"): what the pages' links carry.
+  QString idTexto;
 
   friend bool operator==(const Par&, const Par&) = default;
 };
 
-// The pairs of `pagina` in order, up to its last complete pair. A pair is
-// complete when its word and its id are each followed by "|" and the id is
-// a whole decimal number that fits 32 signed bits (white space around it and
-// a sign allowed). Reading stops at the first pair that is not complete: a
-// page that does not end in "|" loses its last pair, and a word with no id
-// after it is no pair. The word is kept whole, homograph mark included.
+// The pairs of `pagina` in order: the text is split on "|" and read two
+// items at a time, a word and the id after it, so the "|" after the last id
+// may be missing ("casa|120|casaca|121" holds two pairs). The id is a whole
+// decimal number that fits 32 signed bits (white space around it and a sign
+// allowed); reading stops at the first word without one, so a word with no
+// id after it is no pair. The word is kept whole, homograph mark included.
 QList<Par> Pares(const QString& pagina);
 
 }  // namespace ListaPalavraID

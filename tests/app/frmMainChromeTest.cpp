@@ -243,6 +243,36 @@ TEST_F(frmMainChrome, TheFileMenuPopsUpBelowItsButtonWithTheMenuLookWhileOpen) {
   EXPECT_EQ(menu->abertos.size(), 2u);
 }
 
+// The copy items follow the page on screen: an entry with its conjugation
+// offers both; a help page or a message page offers neither, though the
+// entry shown before them is still kept.
+TEST_F(frmMainChrome, TheCopyItemsAreGreyedWithNoEntryOnScreen) {
+  auto w = janela();
+  frmMainTeste t(*w);
+  const auto verbete = [&t] {
+    t.m_browser.MostraVerbete(QStringLiteral("<p>cantar</p>"));
+    t.m_browser.ListaAlternativas(QString(), QStringLiteral("<table><tr><td>canto</td></tr></table>"));
+    QCoreApplication::processEvents();  // the template loads
+  };
+  const struct {
+    const char* tela;
+    std::function<void()> mostra;
+    bool copia;
+  } casos[] = {
+      {"an entry", verbete, true},
+      {"a help page", [&t] { t.menus.mnu_ajudaCredito->trigger(); }, false},
+      {"the entry again", verbete, true},
+      {"the page of an empty search", [&t] { t.btBuscar->click(); }, false},
+  };
+  for (const auto& c : casos) {
+    c.mostra();
+    QCoreApplication::processEvents();
+    emit t.imgArquivo->MouseUp(1, 0, 0, 0);
+    EXPECT_EQ(t.menus.mnu_copiaVerbete->isEnabled(), c.copia) << c.tela;
+    EXPECT_EQ(t.menus.mnu_copiaConjugacao->isEnabled(), c.copia) << c.tela;
+  }
+}
+
 TEST_F(frmMainChrome, AltAAndAltUOpenTheFileAndHelpMenus) {
   auto w = janela();
   frmMainTeste t(*w);

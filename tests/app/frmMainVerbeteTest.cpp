@@ -85,7 +85,8 @@ TEST_F(ComComponente, PhraseFormsFollowEachWord) {
 }
 
 // The alternatives box and the forms of a phrase read the component's pages
-// as the word lists do: up to the last complete pair, ids as 32-bit numbers.
+// as the word lists do: a word and the id after it, the last "|" optional,
+// ids as 32-bit numbers; the links carry the ids as the page wrote them.
 const QString kAbreAlternativas =
     QStringLiteral("<table  border=0 cellspacing=0 cellpadding=0><tr><td><span id='vAlternativas'>");
 const QString kFechaAlternativas = QStringLiteral("</span></td></tr></table>");
@@ -96,25 +97,27 @@ QString Alternativas(frmMain& janela, NiceMock<MockMiniVocabraDB>& db, const QSt
   return frmMainTeste(janela).MontaAlternativas(QStringLiteral("manga"), ID);
 }
 
-TEST_F(ComComponente, AlternativesLeaveOutAPairWithoutItsFinalBar) {
+TEST_F(ComComponente, AlternativesKeepALastPairWithoutItsFinalBar) {
   EXPECT_EQ(Alternativas(*janela, *db, QStringLiteral("manga|40|mangas|41|mangaba|42"), 40),
+            kAbreAlternativas + QStringLiteral("<a href='goID://41'>mangas</a><BR><a href='goID://42'>mangaba</a><BR>") +
+                kFechaAlternativas);
+  EXPECT_EQ(Alternativas(*janela, *db, QStringLiteral("manga|40|mangas|41"), 40),
             kAbreAlternativas + QStringLiteral("<a href='goID://41'>mangas</a><BR>") + kFechaAlternativas);
-  EXPECT_EQ(Alternativas(*janela, *db, QStringLiteral("manga|40|mangas|41"), 40), QString());
 }
 
 TEST_F(ComComponente, AlternativesReadIdsAsWholeNumbers) {
-  // " 41" is entry 41, the one shown, so it gets no link; "42.0" is no id,
-  // and the page is read no further.
-  EXPECT_EQ(Alternativas(*janela, *db, QStringLiteral("manga|40|manga1| 41|mangas|42|mangaba|42.0|manga2|43|"), 41),
+  // " 41" is entry 41, the one shown, so it gets no link; "042" links as
+  // written; "42.0" is no id, and the page is read no further.
+  EXPECT_EQ(Alternativas(*janela, *db, QStringLiteral("manga|40|manga1| 41|mangas|042|mangaba|42.0|manga2|43|"), 41),
             kAbreAlternativas +
-                QStringLiteral("<a href='goID://40'>manga</a><BR><a href='goID://42'>mangas</a><BR>") +
+                QStringLiteral("<a href='goID://40'>manga</a><BR><a href='goID://042'>mangas</a><BR>") +
                 kFechaAlternativas);
 }
 
-TEST_F(ComComponente, PhraseFormsLeaveOutAPairWithoutItsFinalBar) {
+TEST_F(ComComponente, PhraseFormsKeepALastPairWithoutItsFinalBar) {
   EXPECT_CALL(*db, ObtemFormas(QStringLiteral("casa"), _))
       .WillOnce(DoAll(SetArgReferee<1>(QStringLiteral("casas|7|casinha|8")), Return(2)));
-  EXPECT_EQ(t->ExpandeFormasFrase(QStringLiteral("casa")), QStringLiteral("casa casas"));
+  EXPECT_EQ(t->ExpandeFormasFrase(QStringLiteral("casa")), QStringLiteral("casa casas casinha"));
 }
 
 }  // namespace

@@ -87,6 +87,13 @@ void ClienteX::clica(QPoint global) {
   botao(false);
 }
 
+void ClienteX::clicaDireito(QPoint global) {
+  movePonteiro(global);
+  XTestFakeButtonEvent(m_x, 3, True, CurrentTime);
+  XTestFakeButtonEvent(m_x, 3, False, CurrentTime);
+  XSync(m_x, False);
+}
+
 // X buttons 5 (towards the user) and 4 (away) are the wheel's notches.
 void ClienteX::roda(int entalhes) {
   const unsigned int botao = entalhes > 0 ? 5 : 4;

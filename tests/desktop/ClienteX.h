@@ -35,6 +35,8 @@ class ClienteX final {
   void movePonteiro(QPoint global);
   void botao(bool pressionado);
   void clica(QPoint global);
+  // A click with the right button, which asks for a context menu.
+  void clicaDireito(QPoint global);
   // Turns the wheel by `entalhes` notches: towards the user (down a list)
   // for entalhes > 0, away for entalhes < 0.
   void roda(int entalhes);

@@ -112,6 +112,51 @@ TEST_F(JanelaNoDesktop, TheGripCannotTakeTheWindowBelowItsMinimum) {
   EXPECT_EQ(menores.altura, 490);
 }
 
+// As on a framed window: the title bar drags the window, a double-click on
+// it maximises the window, and another restores it where it was.
+TEST_F(JanelaNoDesktop, TheTitleBarDragsAndADoubleClickMaximisesAndRestores) {
+  // Where the window is, as the X server has it and as the program knows it.
+  const auto naTela = [this] { return x.origem(janela->winId()); };
+  const auto sabida = [&] { return QTest::qWaitFor([&] { return janela->mapToGlobal(QPoint(0, 0)) == naTela(); }, 20000); };
+  const QPoint inicio = naTela();
+  const QPoint titulo = t->imgMove->mapToGlobal(QPoint(100, 8));
+  x.movePonteiro(titulo);
+  x.botao(true);
+  // The window manager takes the pointer over once it has the program's
+  // request, unseen by the test: until the window follows, the pointer goes
+  // on moving; then it goes far. The program hears of the new place at the
+  // release.
+  int tentativa = 0;
+  EXPECT_TRUE(QTest::qWaitFor([&] {
+    x.movePonteiro(titulo + QPoint(20 + ++tentativa % 2, 10));
+    return naTela() != inicio;
+  }, 20000));
+  x.movePonteiro(titulo + QPoint(150, 100));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return (naTela() - inicio).manhattanLength() > 150; }, 20000));
+  x.botao(false);
+  ASSERT_TRUE(sabida());
+  const QRect normal = janela->geometry();
+
+  // As a hand makes it: the second click once the first has come in (the
+  // window manager looks at each press first, to raise the window).
+  const auto duploClique = [this] {
+    const QPoint ponto = t->imgMove->mapToGlobal(QPoint(100, 8));
+    QSignalSpy soltou(t->imgMove, &VbControl::MouseUp);
+    x.clica(ponto);
+    EXPECT_TRUE(soltou.count() > 0 || soltou.wait(20000));
+    x.clica(ponto);
+  };
+  duploClique();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return t->config.EstadoJanela == CConfig::Maximizada; }, 20000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return janela->width() > normal.width(); }, 20000));
+  EXPECT_EQ(t->imgMax->PictureName(), QStringLiteral("BTNRESTAURAR"));
+  ASSERT_TRUE(sabida());
+  duploClique();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return t->config.EstadoJanela == CConfig::Normal; }, 20000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return janela->geometry() == normal; }, 20000));
+  EXPECT_EQ(t->imgMax->PictureName(), QStringLiteral("BTNMAXIMIZAR"));
+}
+
 TEST_F(JanelaNoDesktop, AltAOpensTheFileMenuAndTypesNothing) {
   t->txtEntrada->setFocus();
   t->txtEntrada->setText(QStringLiteral("casa"));

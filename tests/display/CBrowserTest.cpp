@@ -143,6 +143,23 @@ TEST_F(CBrowserTest, ModelSwitchWritesTheEntryAgainInTheNewTemplate) {
   for (std::int16_t b = 1; b <= 3; ++b) EXPECT_EQ(browser.ObtemVisualNome(b), QStringLiteral("BTNVISUAL%1").arg(b));
 }
 
+// A list page comes back as it was written (here without the side box), not
+// the entry shown before it, which stays for copying.
+TEST_F(CBrowserTest, ModelSwitchWritesAListPageAgainAsItWas) {
+  carregaModelo();
+  browser.MostraVerbete(kEntrada);
+  browser.ListaAlternativas(QStringLiteral("alt"), QStringLiteral("conj"));
+  browser.MostraLista(117, {});
+  const QString lista = area();
+  browser.AlteraModelo(1);
+  completa();
+  EXPECT_TRUE(browser.navegador().locationURL().endsWith(QStringLiteral("\\f2.htm")));
+  EXPECT_EQ(area(), lista);
+  EXPECT_EQ(carregado.count(), 3);
+  EXPECT_EQ(historico.count(), 1) << "shown again, not recorded again";
+  EXPECT_EQ(browser.getHTML(), kEntrada);
+}
+
 TEST_F(CBrowserTest, ModelSwitchOverAnOrdinaryPageOnlyChangesTheTemplate) {
   carregaModelo();
   mostraAjuda();

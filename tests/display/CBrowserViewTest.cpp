@@ -229,6 +229,24 @@ TEST_F(CBrowserViewTest, EveryPageTakesTheSizeFontAndColourOfItsSheet) {
   }
 }
 
+// A word far wider than the area, as a user may type it, breaks across
+// lines: the page never scrolls sideways.
+TEST_F(CBrowserViewTest, AVeryLongWordOnANotFoundPageWrapsInsteadOfWideningThePage) {
+  ASSERT_NE(view, nullptr);
+  const QString palavra = QStringLiteral("pneumoultramicroscopicossilicovulcanoconiose").repeated(6);
+  for (std::int16_t modelo = 0; modelo < 3; ++modelo) {
+    SCOPED_TRACE(modelo);
+    browser->AlteraModelo(modelo);
+    mostra([&] { browser->MostraLista(251, {QStringLiteral("1"), palavra, QStringLiteral("filtros"), QString()}); },
+           QStringLiteral("Verifique"));
+    const QVariantList largura =
+        script(QStringLiteral("[document.scrollingElement.scrollWidth, document.scrollingElement.clientWidth]"))
+            .toList();
+    ASSERT_EQ(largura.size(), 2);
+    EXPECT_LE(largura[0].toInt(), largura[1].toInt());
+  }
+}
+
 // In every model the parts of an entry stay apart: the dictionary model runs
 // the lines on, with a blank where each line ended, in the text and on screen.
 TEST_F(CBrowserViewTest, ThePartsOfAnEntryKeepASpaceBetweenThemInEveryModel) {

@@ -152,9 +152,10 @@ TEST_F(Carga, ChunksStoreTheirCompletePairsAndKeepTheHomographMark) {
   for (int i = 0; i < 3; ++i) lista.CarregaListaLetra();
   EXPECT_EQ(lista.ObtemPalavraPos(1500), QStringLiteral("casa"));
   EXPECT_EQ(lista.ObtemPalavraPos(1501), manga);
-  // "cedo" had no final "|": it is lost and the next chunk follows on.
-  EXPECT_EQ(lista.ObtemPalavraPos(1503), QStringLiteral("cera"));
-  EXPECT_EQ(lista.ObtemPalavraPos(1504), QString());  // a word with no id is dropped
+  // "cedo" has no final "|": it is kept and the next chunk follows on.
+  EXPECT_EQ(lista.ObtemPalavraPos(1503), QStringLiteral("cedo"));
+  EXPECT_EQ(lista.ObtemPalavraPos(1504), QStringLiteral("cera"));
+  EXPECT_EQ(lista.ObtemPalavraPos(1505), QString());  // a word with no id is dropped
 }
 
 TEST_F(Carga, AComponentThatStopsAdvancingOrFailsEndsTheLoad) {

@@ -232,7 +232,6 @@ TEST_F(frmMainPedido, ARunTimeErrorReplacesTheComponent) {
 }
 
 TEST_F(frmMainPedido, TheKeyOfTheEntryGoesWithTheRequest) {
-  modMain::InicializaChaves();
   EXPECT_CALL(*db, ObtemVerbete(3000, _, modMain::ChaveVerbete(0))).WillOnce(Return(QStringLiteral("x")));
   QString palavra;
   t->MostraVerbeteID(3000, palavra, false, false);

@@ -82,12 +82,12 @@ void CBrowser::MontaVisao() {
 }
 
 void CBrowser::MostraPagina(const QString& arquivo) {
-  m_Estado = 1;
+  m_Estado = Estado::Pagina;
   m_Navegador.Navigate(arquivo);
 }
 
 void CBrowser::CarregaModelo(const QString& html) {
-  m_Estado = 3;
+  m_Estado = Estado::CarregandoModelo;
   m_HTML = html;
   m_Navegador.Navigate(paths::appPath() + m_ArquivoModelo);
 }
@@ -104,7 +104,7 @@ void CBrowser::MostraLista(std::int16_t intMensagem, const QStringList& valores)
   m_Alternativas.clear();
   m_Conjugacao.clear();
   emit Historico(pagina);
-  if (m_Estado == 2) {
+  if (m_Estado == Estado::Modelo) {
     EscreveArea(pagina);
     emit Carregado();
   } else {
@@ -117,7 +117,7 @@ void CBrowser::MostraVerbete(const QString& Descricao) {
   m_Conjugacao.clear();
   m_HTML = Descricao;
   m_EhLista = false;
-  if (m_Estado != 2) {
+  if (m_Estado != Estado::Modelo) {
     CarregaModelo(Descricao);
     return;
   }
@@ -127,12 +127,12 @@ void CBrowser::MostraVerbete(const QString& Descricao) {
 }
 
 void CBrowser::ListaAlternativas(const QString& strListaAlternativas, const QString& strListaConjugacao) {
-  if (m_Estado == 3) {
+  if (m_Estado == Estado::CarregandoModelo) {
     m_Alternativas = strListaAlternativas;
     m_Conjugacao = strListaConjugacao;
     return;
   }
-  if (m_Estado != 2) return;
+  if (m_Estado != Estado::Modelo) return;
   m_Alternativas = strListaAlternativas;
   m_Conjugacao = strListaConjugacao;
   PageDocument& pagina = m_Navegador.document();
@@ -188,7 +188,7 @@ void CBrowser::AlteraModelo(std::int16_t codTipo) {
   static const QString kModelos[] = {QStringLiteral("\\f1.htm"), QStringLiteral("\\f2.htm"),
                                      QStringLiteral("\\f3.htm")};
   if (codTipo >= 0 && codTipo <= 2) m_ArquivoModelo = kModelos[codTipo];
-  if (m_Estado == 1) return;
+  if (m_Estado == Estado::Pagina) return;
   m_CodModelo = codTipo;
   CarregaModelo(m_HTML);
 }
@@ -215,18 +215,18 @@ void CBrowser::m_Browser_BeforeNavigate2(const QString& URL, bool& Cancel) {
   if (Cancel || URL.endsWith(u'?')) return;
   const QString fim = URL.right(6);
   if (fim == u"f1.htm" || fim == u"f2.htm" || fim == u"f3.htm") return;
-  m_Estado = 1;
+  m_Estado = Estado::Pagina;
   emit HistPagina(URL);
 }
 
 void CBrowser::m_Browser_DocumentComplete(const QString&) {
-  if (m_Estado == 3) {
+  if (m_Estado == Estado::CarregandoModelo) {
     if (!m_HTML.isEmpty()) {
       EscreveArea(LoadResString(kCaixaLateral) + m_HTML);
       if (DeveMarcar() && !m_EhLista) MarcarTexto();
       emit Carregado();
     }
-    m_Estado = 2;
+    m_Estado = Estado::Modelo;
     ListaAlternativas(m_Alternativas, m_Conjugacao);
     if (!m_Alternativas.isEmpty() || !m_Conjugacao.isEmpty()) MostrarListaAlternativa(true);
   }

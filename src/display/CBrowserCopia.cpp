@@ -61,7 +61,7 @@ void CBrowser::Imprimir() {
 }
 
 void CBrowser::CopiaVerbete() {
-  if (m_Estado != 2) return;
+  if (m_Estado != Estado::Modelo) return;
   if (m_Escritor == nullptr) {
     qWarning("browser: no clipboard to copy the entry to");
     return;

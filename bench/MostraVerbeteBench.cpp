@@ -35,7 +35,7 @@ void MostraVerbeteComMarcacao(benchmark::State& state) {
   browser.Inicializa();
   browser.AlteraModelo(0);
   QCoreApplication::processEvents();
-  if (browser.getEstado() != 2) {
+  if (browser.getEstado() != CBrowser::Estado::Modelo) {
     state.SkipWithError("the template did not load");
     return;
   }

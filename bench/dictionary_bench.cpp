@@ -202,7 +202,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "dictionary_bench: set MINIVOCABRA_BENCH_DATA to a data folder (see dictionary_bench.sh)\n");
     return 2;
   }
-  modMain::InicializaChaves();
   const long antes = residenteKb();
   Ambiente& a = ambiente();
   a.db = std::make_unique<DLLMiniVocabraDB>(pasta);

@@ -16,7 +16,6 @@
 #include "PageEngine.h"
 #include "Registry.h"
 #include "ScriptedDialogs.h"
-#include "TabelaChaves.h"
 #include "ValoresRegistro.h"
 #include "VbTimer.h"
 #include "VirtualKeys.h"
@@ -282,7 +281,6 @@ int main(int argc, char** argv) {
   pageengine::prepare();  // the engine as the program sets it up
   QApplication app(argc, argv);
   fonts::registerSubstitutions();
-  modMain::InicializaChaves();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

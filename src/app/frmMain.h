@@ -31,6 +31,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -216,16 +217,27 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   // The words of a full-text query, each followed by the forms the
   // dictionary knows for it, separated by single blanks.
   QString ExpandeFormasFrase(const QString& frase);
+  // An entry as the component gives it for its key: the raw headword (""
+  // when no entry has the id) and the HTML.
+  struct VerbeteObtido {
+    QString titulo;
+    QString html;
+  };
+  // Fetches entry `ID` with its key from the key table.
+  VerbeteObtido obtemVerbete(std::int32_t ID);
   // Shows entry `ID` and brings the window into line with it; `palavra`
   // receives the entry's cleaned word. A newer request started while this
   // one yields makes it stop at its next checkpoint. An id that names no
   // entry changes nothing and records nothing. A run-time error of the
   // component ends it and replaces the component. The wait picture goes in
   // every case but the stop for a newer request, which takes it over.
-  void MostraVerbeteID(std::int32_t ID, QString& palavra, bool gravaHistorico, bool sincronizaLista);
+  // `obtido`, when given, is entry `ID` as the caller already fetched it.
+  void MostraVerbeteID(std::int32_t ID, QString& palavra, bool gravaHistorico, bool sincronizaLista,
+                       const std::optional<VerbeteObtido>& obtido = std::nullopt);
   // The steps of MostraVerbeteID after the entry is fetched; false when no
   // entry has the id or a newer request took over at a checkpoint.
-  bool mostraVerbete(std::int32_t ID, QString& palavra, bool gravaHistorico, bool sincronizaLista);
+  bool mostraVerbete(std::int32_t ID, const VerbeteObtido& verbete, QString& palavra, bool gravaHistorico,
+                     bool sincronizaLista);
   void sincronizaListas(std::int32_t ID, const QString& palavra, bool sincronizaLista);
   QString montaConjugacaoVerbete(std::int32_t ID, const QString& titulo);
   // Yields to the event loop; true while request `ID` is still the latest.

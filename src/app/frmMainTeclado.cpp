@@ -193,12 +193,13 @@ void frmMain::Form_KeyDown(int& KeyCode, int Shift) {
     const QString texto = txtEntrada.text();
     if (VerificaBusca()) {
       if (texto.isEmpty()) return;
+      // One fetch of the entry found: its headword tells whether the text
+      // names it, and it is then shown as fetched.
       const std::int32_t id = Pesquisa().ObtemPosicaoPalavra(texto);
-      QString html;
-      const bool exata = id != -1 && limpaVerbete(Pesquisa().ObtemVerbete(id, html, 0)).left(texto.size()).toLower() ==
-                                         texto.toLower();
-      if (exata) {
-        BuscaPalavraDigitada(texto);
+      const VerbeteObtido verbete = id == -1 ? VerbeteObtido{} : obtemVerbete(id);
+      if (id != -1 && limpaVerbete(verbete.titulo).left(texto.size()).toLower() == texto.toLower()) {
+        QString palavra;
+        MostraVerbeteID(id, palavra, true, true, verbete);
       } else {
         ExecutaBusca();
       }

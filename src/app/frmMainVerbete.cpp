@@ -84,7 +84,14 @@ bool frmMain::continuaPedido(std::int32_t ID) {
   return m_idPedido == ID;
 }
 
-void frmMain::MostraVerbeteID(std::int32_t ID, QString& palavra, bool gravaHistorico, bool sincronizaLista) {
+frmMain::VerbeteObtido frmMain::obtemVerbete(std::int32_t ID) {
+  VerbeteObtido verbete;
+  verbete.titulo = Pesquisa().ObtemVerbete(ID, verbete.html, modMain::ChaveVerbete(ID));
+  return verbete;
+}
+
+void frmMain::MostraVerbeteID(std::int32_t ID, QString& palavra, bool gravaHistorico, bool sincronizaLista,
+                              const std::optional<VerbeteObtido>& obtido) {
   if (ID < 0) {
     picAguarde.hide();
     return;
@@ -92,7 +99,7 @@ void frmMain::MostraVerbeteID(std::int32_t ID, QString& palavra, bool gravaHisto
   m_idPedido = ID;
   picAguarde.show();
   try {
-    mostraVerbete(ID, palavra, gravaHistorico, sincronizaLista);
+    mostraVerbete(ID, obtido ? *obtido : obtemVerbete(ID), palavra, gravaHistorico, sincronizaLista);
   } catch (const std::exception& erro) {
     // A failing component is replaced; what was done stays done, but no
     // page is coming to take the wait picture away.
@@ -107,9 +114,10 @@ void frmMain::MostraVerbeteID(std::int32_t ID, QString& palavra, bool gravaHisto
   }
 }
 
-bool frmMain::mostraVerbete(std::int32_t ID, QString& palavra, bool gravaHistorico, bool sincronizaLista) {
-  QString html;
-  const QString titulo = Pesquisa().ObtemVerbete(ID, html, modMain::ChaveVerbete(ID));
+bool frmMain::mostraVerbete(std::int32_t ID, const VerbeteObtido& verbete, QString& palavra, bool gravaHistorico,
+                            bool sincronizaLista) {
+  const QString& titulo = verbete.titulo;
+  const QString& html = verbete.html;
   if (titulo.isEmpty()) {
     // No entry has this id (a link to a number beyond the dictionary):
     // what is on screen stays, and nothing is recorded.

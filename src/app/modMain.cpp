@@ -15,7 +15,6 @@
 #include "Screen.h"
 #include "ShowRequests.h"
 #include "SingleInstance.h"
-#include "TabelaChaves.h"
 #include "TabelaConfiguracoes.h"
 #include "WindowStacking.h"
 #include "frmMain.h"
@@ -79,7 +78,6 @@ int Main(int argc, char** argv) {
   stacking::keepAboveProgramWindows(splash);  // above the main window, maximised or not
   splash.repaint();
   medidor.marca("splash");
-  InicializaChaves();
 
   dlg::QtDialogs dialogos;
   auto registro = reg::Registry::openDefault([&dialogos, &splash](const QString& aviso) {

@@ -82,12 +82,12 @@ void CBrowser::MontaVisao() {
 }
 
 void CBrowser::MostraPagina(const QString& arquivo) {
-  m_Estado = 1;
+  m_Estado = Estado::Pagina;
   m_Navegador.Navigate(arquivo);
 }
 
 void CBrowser::CarregaModelo(const QString& html) {
-  m_Estado = 3;
+  m_Estado = Estado::CarregandoModelo;
   m_HTML = html;
   m_Navegador.Navigate(paths::appPath() + m_ArquivoModelo);
 }
@@ -104,7 +104,7 @@ void CBrowser::MostraLista(std::int16_t intMensagem, const QStringList& valores)
   m_Alternativas.clear();
   m_Conjugacao.clear();
   emit Historico(pagina);
-  if (m_Estado == 2) {
+  if (m_Estado == Estado::Modelo) {
     m_PaginaLista = pagina;
     EscreveArea(m_PaginaLista);
     emit Carregado();
@@ -120,7 +120,7 @@ void CBrowser::MostraVerbete(const QString& Descricao) {
   m_Conjugacao.clear();
   m_HTML = Descricao;
   m_EhLista = false;
-  if (m_Estado != 2) {
+  if (m_Estado != Estado::Modelo) {
     CarregaModelo(Descricao);
     return;
   }
@@ -130,12 +130,12 @@ void CBrowser::MostraVerbete(const QString& Descricao) {
 }
 
 void CBrowser::ListaAlternativas(const QString& strListaAlternativas, const QString& strListaConjugacao) {
-  if (m_Estado == 3) {
+  if (m_Estado == Estado::CarregandoModelo) {
     m_Alternativas = strListaAlternativas;
     m_Conjugacao = strListaConjugacao;
     return;
   }
-  if (m_Estado != 2) return;
+  if (m_Estado != Estado::Modelo) return;
   m_Alternativas = strListaAlternativas;
   m_Conjugacao = strListaConjugacao;
   PageDocument& pagina = m_Navegador.document();
@@ -191,12 +191,12 @@ void CBrowser::AlteraModelo(std::int16_t codTipo) {
   static const QString kModelos[] = {QStringLiteral("\\f1.htm"), QStringLiteral("\\f2.htm"),
                                      QStringLiteral("\\f3.htm")};
   if (codTipo >= 0 && codTipo <= 2) m_ArquivoModelo = kModelos[codTipo];
-  if (m_Estado == 1) return;
+  if (m_Estado == Estado::Pagina) return;
   m_CodModelo = codTipo;
   // The page on screen comes back: a list page as it was written, an entry
   // with its side box and highlighting. The last entry stays for copying.
   if (m_EhLista) {
-    m_Estado = 3;
+    m_Estado = Estado::CarregandoModelo;
     m_Navegador.Navigate(paths::appPath() + m_ArquivoModelo);
   } else {
     CarregaModelo(m_HTML);
@@ -225,12 +225,12 @@ void CBrowser::m_Browser_BeforeNavigate2(const QString& URL, bool& Cancel) {
   if (Cancel || URL.endsWith(u'?')) return;
   const QString fim = URL.right(6);
   if (fim == u"f1.htm" || fim == u"f2.htm" || fim == u"f3.htm") return;
-  m_Estado = 1;
+  m_Estado = Estado::Pagina;
   emit HistPagina(URL);
 }
 
 void CBrowser::m_Browser_DocumentComplete(const QString&) {
-  if (m_Estado == 3) {
+  if (m_Estado == Estado::CarregandoModelo) {
     if (m_EhLista) {
       EscreveArea(m_PaginaLista);
       emit Carregado();
@@ -239,7 +239,7 @@ void CBrowser::m_Browser_DocumentComplete(const QString&) {
       if (DeveMarcar()) MarcarTexto();
       emit Carregado();
     }
-    m_Estado = 2;
+    m_Estado = Estado::Modelo;
     ListaAlternativas(m_Alternativas, m_Conjugacao);
     if (!m_Alternativas.isEmpty() || !m_Conjugacao.isEmpty()) MostrarListaAlternativa(true);
   }

@@ -25,10 +25,6 @@ class EscritorHTML;
 // conjugation, the display model and the highlighting of the searched
 // words. Link commands and pages that begin to load are reported through
 // its events.
-//
-// Page state (getEstado): 0 nothing loaded yet; 1 an ordinary page is shown
-// or loading; 2 an entry template is loaded and pages are written straight
-// into it; 3 a template is loading and what is to be shown waits.
 class CBrowser final : public QObject {
   Q_OBJECT
 
@@ -49,6 +45,14 @@ class CBrowser final : public QObject {
     clip::IClipboard* clipboard = nullptr;      // where the copy commands go; null: they do nothing
   };
 
+  // The page state (getEstado).
+  enum class Estado : std::int16_t {
+    Nenhuma = 0,           // nothing loaded yet
+    Pagina = 1,            // an ordinary page is shown or loading
+    Modelo = 2,            // an entry template is loaded; pages are written straight into it
+    CarregandoModelo = 3,  // a template is loading and what is to be shown waits
+  };
+
   // Command numbers of getComandoBrowser.
   static constexpr std::int16_t kComandoVerbete = 1;
   static constexpr std::int16_t kComandoPalavra = 2;
@@ -63,8 +67,9 @@ class CBrowser final : public QObject {
   // event loop; the entry template becomes "\f1.htm". Navigates nowhere.
   void Inicializa();
 
-  // Shows an ordinary page: state 1, then goes to `arquivo` (a full path or
-  // address). An address ending in "?" is not reported to the history.
+  // Shows an ordinary page: state Pagina, then goes to `arquivo` (a full
+  // path or address). An address ending in "?" is not reported to the
+  // history.
   void MostraPagina(const QString& arquivo);
 
   // Builds a page from resource string `intMensagem` and the pairs of
@@ -122,7 +127,7 @@ class CBrowser final : public QObject {
   void Imprimir();
   // Puts the entry last shown on the clipboard as HTML (with the complete
   // model's style sheet) and as plain text; only while a template is loaded
-  // (state 2).
+  // (state Modelo).
   void CopiaVerbete();
   // Puts the conjugation tables on the clipboard as HTML and as plain text,
   // one line per table row; nothing without a conjugation.
@@ -139,7 +144,7 @@ class CBrowser final : public QObject {
   QString getPalavraClicada() const { return m_PalavraClicada; }
 
   // The page model, for printing and copying.
-  std::int16_t getEstado() const { return m_Estado; }
+  Estado getEstado() const { return m_Estado; }
   // The entry last written (or the page waiting for the template).
   const QString& getHTML() const { return m_HTML; }
   const QString& getAlternativas() const { return m_Alternativas; }
@@ -182,7 +187,7 @@ class CBrowser final : public QObject {
   bool m_VisaoPedida = false;
   QRect m_GeometriaVisao{-2, -2, 514, 554};
 
-  std::int16_t m_Estado = 0;
+  Estado m_Estado = Estado::Nenhuma;
   QString m_HTML;
   QString m_PaginaLista;  // what "AreaVerbete" holds while a list page is shown (m_EhLista)
   QString m_Alternativas;

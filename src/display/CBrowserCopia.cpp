@@ -61,7 +61,7 @@ void CBrowser::Imprimir() {
 }
 
 void CBrowser::CopiaVerbete() {
-  if (m_Estado != 2) return;
+  if (m_Estado != Estado::Modelo) return;
   if (m_Escritor == nullptr) {
     qWarning("browser: no clipboard to copy the entry to");
     return;
@@ -92,7 +92,7 @@ void CBrowser::CopiaVerbo() {
 // An ordinary page (a help page) holds neither, whatever entry was shown
 // before it.
 void CBrowser::TemElementos(bool& verbete, bool& Conjugacao) const {
-  const bool modelo = m_Estado != 1;
+  const bool modelo = m_Estado != Estado::Pagina;
   verbete = modelo && !m_HTML.isEmpty();
   Conjugacao = modelo && !m_Conjugacao.isEmpty();
 }

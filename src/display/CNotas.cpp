@@ -154,7 +154,7 @@ void CNotas::salvaPendente() {
     if (vazio(texto)) return;
     throw ErroNotas("no notes folder is set", ErroNotas::Causa::SemPasta);
   }
-  const TravaNotas trava(pastaArquivos());
+  const TravaNotas trava(pastaArquivos(), m_pacienciaTrava);
   if (vazio(texto)) {
     ArquivoNota::apaga(m_Diretorio, m_IDAtual);
     m_Marcas.desmarca(m_IDAtual, trava);
@@ -184,7 +184,7 @@ void CNotas::mostraNota(std::int32_t id) {
 // Marked, but its file is missing or empty. Looked at again under the lock:
 // another program saving this note sets the mark before it writes the file.
 void CNotas::desmarcaSemNota(std::int32_t id) {
-  const TravaNotas trava(pastaArquivos());
+  const TravaNotas trava(pastaArquivos(), m_pacienciaTrava);
   LeNota(id);
   if (textoCaixa().isEmpty()) m_Marcas.desmarca(id, trava);
 }

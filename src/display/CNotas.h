@@ -1,11 +1,13 @@
 #pragma once
 
 #include "MarcasNotas.h"
+#include "TravaNotas.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
+#include <chrono>
 #include <cstdint>
 #include <exception>
 
@@ -29,6 +31,10 @@ class CNotas final : public QObject {
   // Note files and the bitmap are written through `gravador`.
   explicit CNotas(dlg::IDialogs& dialogos, files::IFileWriter& gravador = files::disk(), QObject* parent = nullptr);
   Q_DISABLE_COPY_MOVE(CNotas)
+
+  // How long a save waits for another program that holds the notes folder's
+  // lock before it reports the folder busy; TravaNotas::kPaciencia unless set.
+  void setPacienciaTrava(std::chrono::milliseconds paciencia) { m_pacienciaTrava = paciencia; }
 
   // Binds the note box `txtNota`, the image `txtLabel` shown beside it and
   // the caption `lblDono`, if any, that names the entry of a note the box
@@ -133,4 +139,5 @@ class CNotas final : public QObject {
   std::int32_t m_IDMostrado = -1;  // the entry on screen (differs after a failed save)
   QString m_TituloAtual;           // their titles
   QString m_TituloMostrado;
+  std::chrono::milliseconds m_pacienciaTrava = TravaNotas::kPaciencia;
 };

@@ -4,17 +4,10 @@
 
 #include <QFileInfo>
 
-namespace {
-
-// A save takes milliseconds; a holder past this is stuck (a stopped
-// program, a file server that does not answer).
-constexpr std::chrono::seconds kPaciencia{3};
-
-}  // namespace
-
 QString TravaNotas::arquivo(const QString& pasta) { return pasta + QStringLiteral("/.notas.dat.lock"); }
 
-TravaNotas::TravaNotas(const QString& pasta) : m_trava(arquivo(pasta), kPaciencia) {
+TravaNotas::TravaNotas(const QString& pasta, std::chrono::milliseconds paciencia)
+    : m_trava(arquivo(pasta), paciencia) {
   using Status = files::AdvisoryLock::Status;
   switch (m_trava.status()) {
     case Status::Held:

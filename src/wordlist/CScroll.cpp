@@ -12,8 +12,6 @@
 
 namespace {
 
-// How long an arrow must be held before it starts repeating.
-constexpr int kEsperaRepeticaoMs = 500;
 // The refresh rate assumed when the screen tells none.
 constexpr double kQuadrosPorSegundo = 60;
 
@@ -165,7 +163,7 @@ void CScroll::Rola(std::int32_t linhas) {
 void CScroll::imgSeta_MouseDown(int sentido) {
   passo_ = sentido;
   Rola(sentido);
-  repeticao_.start(kEsperaRepeticaoMs);
+  repeticao_.start(ritmo_.esperaMs);
 }
 
 // A tick of the repeat: after the wait the timer ticks once per screen
@@ -188,9 +186,10 @@ void CScroll::ParaRepeticao() {
   repeticao_.stop();
 }
 
-// One refresh of the screen the arrows are on, in whole milliseconds, never
-// shorter than the refresh.
+// The interval set, else one refresh of the screen the arrows are on, in
+// whole milliseconds, never shorter than the refresh.
 int CScroll::IntervaloQuadro() const {
+  if (ritmo_.intervaloMs > 0) return ritmo_.intervaloMs;
   const QScreen* tela = m_imgSetaBaixo ? m_imgSetaBaixo->screen() : nullptr;
   const double taxa = tela && tela->refreshRate() > 0 ? tela->refreshRate() : kQuadrosPorSegundo;
   return static_cast<int>(std::ceil(1000.0 / taxa));

@@ -20,14 +20,25 @@ class PictureBox;
 //
 // Image positions are the container's pixels; the images report the mouse in
 // twips. Everything runs on the GUI thread. A held arrow steps once, waits
-// half a second, then repeats from a timer, once per frame the owner paints:
-// its handlers return at once and the event loop runs freely meanwhile.
+// (half a second unless set), then repeats from a timer, once per frame the
+// owner paints: its handlers return at once and the event loop runs freely
+// meanwhile.
 class CScroll final : public QObject {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(CScroll)
 
  public:
   explicit CScroll(QObject* parent = nullptr);
+
+  // The pace of a held arrow: how long it is held before it repeats, and
+  // the interval between repeats, where 0 means one refresh of the screen
+  // the arrows are on.
+  struct Ritmo {
+    int esperaMs = 500;
+    int intervaloMs = 0;
+  };
+  // Sets the pace of a held arrow; a hold under way keeps its wait.
+  void setRitmo(Ritmo ritmo) { ritmo_ = ritmo; }
 
   // The current value (the owner's top row). Writing stores it unchecked and
   // places the thumb; it raises no event.
@@ -95,6 +106,7 @@ class CScroll final : public QObject {
   std::int32_t valor_ = 0;
   std::int32_t tamPagina_ = 0;
   int passo_ = 0;
+  Ritmo ritmo_;
   QTimer repeticao_;             // the wait, then one tick per screen refresh
   bool comQuadros_ = false;      // steps wait for the owner's frames
   bool quadroPendente_ = false;  // the last step is not on screen yet

@@ -22,8 +22,6 @@ const Tabela& tabela() {
 
 }  // namespace
 
-void InicializaChaves() { tabela(); }
-
 std::int32_t ChaveVerbete(std::int32_t id) {
   if (id < 0) return 0;
   return static_cast<std::int32_t>(tabela()[static_cast<std::size_t>(id % dicionario::kNumeroChaves)]);

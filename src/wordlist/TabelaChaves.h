@@ -3,13 +3,10 @@
 #include <cstdint>
 
 // The per-entry key table: 3000 fixed 16-bit keys, one of which goes with
-// every request for an entry's text.
+// every request for an entry's text. The table is filled with the 3000
+// constants, slot 1 to 3000 in order, the first time it is read; nothing needs
+// to prepare it.
 namespace modMain {
-
-// The table is filled with the 3000 constants, slot 1 to 3000 in order, the
-// first time it is read. This fills it now, at start-up, so the first entry
-// shown does not; later calls change nothing.
-void InicializaChaves();
 
 // The key of entry `id`: the value of slot (id mod 3000) + 1, widened with
 // its sign (a value with its top bit set comes out negative). 0 for a

@@ -6,7 +6,6 @@
 #include "Registry.h"
 #include "ScriptedDialogs.h"
 #include "SingleInstance.h"
-#include "TabelaChaves.h"
 #include "VbColor.h"
 #include "ViewHelpers.h"
 #include "WebView.h"
@@ -33,7 +32,6 @@ class Instalado : public ::testing::Test {
 
   std::unique_ptr<frmMain> inicia() {
     const QString dados = CConfig(*registro, dialogs).LeRegLM(QStringLiteral("DirInstalado"), QString());
-    modMain::InicializaChaves();
     Servicos servicos{*registro, dialogs, tela, instancia,
                       [dados] { return std::make_unique<DLLMiniVocabraDB>(paths::toFileSystem(dados)); },
                       QString(), {}, {}};

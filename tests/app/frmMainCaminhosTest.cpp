@@ -1,6 +1,5 @@
 #include "JanelaTeste.h"
 #include "MontaTextoVersao.h"
-#include "TabelaChaves.h"
 #include "modMain.h"
 
 #include <QDir>
@@ -41,7 +40,6 @@ class frmMainCaminhos : public JanelaTeste, public ::testing::WithParamInterface
 TEST_P(frmMainCaminhos, StartsOnTheDataAndKeepsNotesInTheFolderTheSettingsName) {
   preparaPastas();
   reg::Registry registro(world.userHive(), world.machineHive(), nullptr);
-  modMain::InicializaChaves();
   auto janela = criaJanela(modMain::FabricaPesquisa(registro, dialogs), QString(), &registro);
   frmMainTeste t(*janela);
   ASSERT_TRUE(iniciaAtiva(*janela));

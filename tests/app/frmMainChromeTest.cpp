@@ -387,7 +387,7 @@ TEST_F(frmMainChrome, TheCopyItemPutsTheEntryShownOnTheClipboard) {
   world.write(QStringLiteral("program/css/estilo1.css"), "#D_TIT{}");
   t.m_browser.MostraVerbete(QStringLiteral("<span id=\"D_TIT\">casa</span>"));
   QCoreApplication::processEvents();  // the template loads
-  ASSERT_EQ(t.m_browser.getEstado(), 2);
+  ASSERT_EQ(t.m_browser.getEstado(), CBrowser::Estado::Modelo);
   menu->escolha = [&](QMenu&) { t.menus.mnu_copiaVerbete->trigger(); };
   emit t.imgArquivo->MouseUp(1, 0, 0, 0);
   EXPECT_TRUE(QString::fromUtf8(areaTransferencia.dados(QStringLiteral("text"))).contains(QStringLiteral("casa")));

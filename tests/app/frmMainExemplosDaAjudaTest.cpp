@@ -122,7 +122,6 @@ TEST(ExemplosDaAjuda, TheTablesHoldEveryExampleOfThePagesAsThePagesWriteIt) {
 }
 
 TEST(ExemplosDaAjuda, TheSampleShowsTheRubricsAndOriginsThePagesName) {
-  modMain::InicializaChaves();
   DLLMiniVocabraDB db(dadosteste::pastaExemplo());
   ASSERT_TRUE(db.AbreDados());
   QString buffer;
@@ -164,7 +163,6 @@ class frmMainExemplosDaAjuda : public JanelaTeste, public ::testing::WithParamIn
 
 TEST_P(frmMainExemplosDaAjuda, TheSearchFindsWhatThePageSays) {
   const Busca& busca = GetParam();
-  modMain::InicializaChaves();
   auto janela = criaJanela([] { return std::make_unique<DLLMiniVocabraDB>(dadosteste::pastaExemplo()); });
   frmMainTeste t(*janela);
   ASSERT_TRUE(iniciaAtiva(*janela));

@@ -5,7 +5,6 @@
 #include "DLLMiniVocabraDB.h"
 #include "DadosDeTeste.h"
 #include "JanelaTeste.h"
-#include "TabelaChaves.h"
 
 #include <QTest>
 
@@ -29,7 +28,6 @@ struct Tela {
 class frmMainHistoricoResultados : public JanelaTeste {
  protected:
   void SetUp() override {
-    modMain::InicializaChaves();
     janela = criaJanela([] { return std::make_unique<DLLMiniVocabraDB>(dadosteste::pastaExemplo()); });
     t.emplace(*janela);
     ASSERT_TRUE(iniciaAtiva(*janela));

@@ -100,6 +100,20 @@ TEST_F(frmMainLeitura, EnterShowsAnExactEntryAtOnceAndMovesTheFocusToTheList) {
   EXPECT_FALSE(t->tmrBusca->Enabled());
 }
 
+// The headword of the entry found decides, and the entry shown is the one
+// fetched for that.
+TEST_F(frmMainLeitura, EnterLooksAnExactEntryUpAndFetchesItOnce) {
+  inicia(kPalavras);
+  componente->htmls[3] = QStringLiteral("<b>casa</b>");
+  t->txtEntrada->setFocus();
+  t->txtEntrada->setText(QStringLiteral("casa"));
+  tecla(Qt::Key_Return);
+  EXPECT_EQ(componente->chamadas.filter(QStringLiteral("ObtemPosicaoPalavra(casa)")),
+            QStringList{QStringLiteral("ObtemPosicaoPalavra(casa)")});  // then the list of "c" is asked for
+  EXPECT_EQ(componente->chamadas.filter(QStringLiteral("ObtemVerbete(")), QStringList{QStringLiteral("ObtemVerbete(3)")});
+  EXPECT_EQ(t->m_browser.getHTML(), QStringLiteral("<b>casa</b>"));
+}
+
 TEST_F(frmMainLeitura, EnterWithAnEmptyFieldDoesNothing) {
   inicia(kPalavras);
   t->txtEntrada->setFocus();
@@ -232,7 +246,6 @@ TEST_F(frmMainPedido, ARunTimeErrorReplacesTheComponent) {
 }
 
 TEST_F(frmMainPedido, TheKeyOfTheEntryGoesWithTheRequest) {
-  modMain::InicializaChaves();
   EXPECT_CALL(*db, ObtemVerbete(3000, _, modMain::ChaveVerbete(0))).WillOnce(Return(QStringLiteral("x")));
   QString palavra;
   t->MostraVerbeteID(3000, palavra, false, false);

@@ -3,7 +3,6 @@
 #include "DesbloqueiaFifo.h"
 #include "JanelaTeste.h"
 #include "ResourceStrings.h"
-#include "TabelaChaves.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +20,6 @@ class frmMainNotas : public JanelaTeste {
   frmMainNotas() { usaPastaNotasPropria(); }
 
   std::unique_ptr<frmMain> janela() {
-    modMain::InicializaChaves();
     const QString dados = dadosteste::pastaExemplo();
     return criaJanela([dados] { return std::make_unique<DLLMiniVocabraDB>(dados); });
   }

@@ -2,7 +2,6 @@
 #include "DadosDeTeste.h"
 #include "JanelaTeste.h"
 #include "ProgramPaths.h"
-#include "TabelaChaves.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,7 +21,6 @@ class frmMainPontaAPonta : public JanelaTeste {
   std::unique_ptr<frmMain> janelaNaAmostra() { return janelaSobre(dadosteste::pastaExemplo()); }
 
   std::unique_ptr<frmMain> janelaSobre(const QString& pastaDados) {
-    modMain::InicializaChaves();
     return criaJanela([pastaDados] { return std::make_unique<DLLMiniVocabraDB>(pastaDados); });
   }
 };
@@ -101,7 +99,6 @@ class frmMainProgramaDoBuild : public JanelaTeste {
     registro = std::make_unique<reg::Registry>(world.userHive(), world.machineHive(), nullptr);
     const QString dados =
         CConfig(*registro, dialogs).LeRegLM(QStringLiteral("DirInstalado"), QStringLiteral("(sem dados)"));
-    modMain::InicializaChaves();
     auto janela = criaJanela([dados] { return std::make_unique<DLLMiniVocabraDB>(paths::toFileSystem(dados)); },
                              QString(), registro.get());
     EXPECT_TRUE(iniciaAtiva(*janela));

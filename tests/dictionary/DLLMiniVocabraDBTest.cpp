@@ -19,7 +19,6 @@ class DLLMiniVocabraDBTest : public ::testing::Test {
   static void SetUpTestSuite() {
     pasta_ = std::make_unique<QTemporaryDir>();
     dadosteste::constroi(QString::fromUtf8(dadosteste::kFonte), pasta_->path() + QStringLiteral("/dados"));
-    modMain::InicializaChaves();
   }
   static void TearDownTestSuite() { pasta_.reset(); }
 

@@ -22,7 +22,6 @@ class DadosDanificados : public ::testing::Test {
  public:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(dadosteste::constroi(QString::fromUtf8(dadosteste::kFonte), pasta()));
-    modMain::InicializaChaves();
   }
   QString pasta() const { return raiz_.path() + QStringLiteral("/dados"); }
   QString base() const { return pasta() + QStringLiteral("/minivocabra.db"); }

@@ -26,7 +26,6 @@ std::int32_t numero(const QByteArray& bytes, int posicao) {
 class Exemplo : public ::testing::Test {
  protected:
   void SetUp() override {
-    modMain::InicializaChaves();
     ASSERT_TRUE(db_.AbreDados());
   }
 

@@ -72,7 +72,6 @@ TEST(Rubrica, ABuiltPhraseShowsItsRubricInTheRubricsSpan) {
       QStringLiteral("dicionario: Teste\nempresa: E\nversao: 1\ncodigo: c\n\n"
                      "verbete: banco\nclasse: s.m.\nlocucao: banco de dados = {Inform.} Conjunto de dados.\n"),
       pasta.path()));
-  modMain::InicializaChaves();
   DLLMiniVocabraDB db(pasta.path());
   ASSERT_TRUE(db.AbreDados());
   QString html;
@@ -86,7 +85,6 @@ TEST(Rubrica, ABuiltPhraseShowsItsRubricInTheRubricsSpan) {
 // The sample marks rubrics in phrases of "banco", "boca" and "pão" (among
 // others): no entry of it shows a brace.
 TEST(Rubrica, NoEntryOfTheSampleShowsABrace) {
-  modMain::InicializaChaves();
   DLLMiniVocabraDB db(dadosteste::pastaExemplo());
   ASSERT_TRUE(db.AbreDados());
   QString buffer;

@@ -43,7 +43,7 @@ class BrowserFixture : public ::testing::Test {
   void carregaModelo() {
     browser.AlteraModelo(0);
     completa();
-    ASSERT_EQ(browser.getEstado(), 2);
+    ASSERT_EQ(browser.getEstado(), CBrowser::Estado::Modelo);
   }
 
   void mostraAjuda(const char* pagina = "\\manual\\manual.htm") {

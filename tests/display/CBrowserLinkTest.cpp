@@ -51,7 +51,7 @@ TEST_F(CBrowserLinkTest, CommandLinksAreCancelledAndRaiseTheCommand) {
   EXPECT_EQ(execComando.at(2).at(0).value<std::int16_t>(), 3);
   completa();
   EXPECT_EQ(area(), antes);
-  EXPECT_EQ(browser.getEstado(), 2);
+  EXPECT_EQ(browser.getEstado(), CBrowser::Estado::Modelo);
   EXPECT_EQ(histPagina.count(), 0);
 }
 
@@ -60,7 +60,7 @@ TEST_F(CBrowserLinkTest, CreditsPageGetsTheVersionBlockAndIsRecordedUnlessAskedW
   browser.MostraPagina(creditos);
   EXPECT_EQ(histPagina.count(), 1);
   completa();
-  EXPECT_EQ(browser.getEstado(), 1);
+  EXPECT_EQ(browser.getEstado(), CBrowser::Estado::Pagina);
   EXPECT_EQ(elemento("versoes"), QStringLiteral("<b>Interface 1.0.5</b>"));
 
   browser.MostraPagina(creditos + u'?');
@@ -84,19 +84,19 @@ TEST_F(CBrowserLinkTest, LinksBetweenHelpPagesAreRecordedAndTemplatesAreNot) {
   completa();
   EXPECT_TRUE(browser.navegador().document().toHtml().contains(QStringLiteral("Como ler um verbete")));
 
-  browser.MostraVerbete(QStringLiteral("x"));  // state 3, template loading
+  browser.MostraVerbete(QStringLiteral("x"));  // template loading
   browser.navegador().Navigate(paths::appPath() + QStringLiteral("\\f2.htm"));
-  EXPECT_EQ(browser.getEstado(), 3);
+  EXPECT_EQ(browser.getEstado(), CBrowser::Estado::CarregandoModelo);
   EXPECT_EQ(histPagina.count(), 2);
 }
 
 TEST_F(CBrowserLinkTest, AnOrdinaryPageWhileTheTemplateLoadsDropsWhatWasWaiting) {
   browser.MostraVerbete(QStringLiteral("<p>depois</p>"));
-  mostraAjuda();  // state 3 -> a link elsewhere before completion
+  mostraAjuda();  // while the template loads, a link elsewhere
   browser.MostraVerbete(QStringLiteral("<p>espera</p>"));
   browser.navegador().Navigate(paths::appPath() + QStringLiteral("\\h.htm"));
   completa();
-  EXPECT_EQ(browser.getEstado(), 1);
+  EXPECT_EQ(browser.getEstado(), CBrowser::Estado::Pagina);
   EXPECT_FALSE(browser.navegador().document().toHtml().contains(QStringLiteral("espera")));
 }
 

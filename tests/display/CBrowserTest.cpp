@@ -16,15 +16,15 @@ TEST_F(CBrowserTest, StartUpLoadsTheTemplateThenShowsTheStartPage) {
   EXPECT_EQ(browser.navegador().readyState(), WebBrowser::ReadyState::Uninitialized);
 
   browser.AlteraModelo(1);
-  EXPECT_EQ(browser.getEstado(), 3);
+  EXPECT_EQ(browser.getEstado(), CBrowser::Estado::CarregandoModelo);
   completa();
-  EXPECT_EQ(browser.getEstado(), 2);
+  EXPECT_EQ(browser.getEstado(), CBrowser::Estado::Modelo);
   EXPECT_TRUE(browser.navegador().locationURL().endsWith(QStringLiteral("\\f2.htm")));
   EXPECT_EQ(carregado.count(), 0) << "nothing was waiting";
 
   const QString inicio = paths::appPath() + QStringLiteral("\\h.htm");
   browser.MostraPagina(inicio);
-  EXPECT_EQ(browser.getEstado(), 1);
+  EXPECT_EQ(browser.getEstado(), CBrowser::Estado::Pagina);
   ASSERT_EQ(histPagina.count(), 1);
   EXPECT_EQ(histPagina.at(0).at(0).toString(), inicio);
   completa();
@@ -39,10 +39,10 @@ TEST_F(CBrowserTest, EntryWhileAHelpPageIsShownLoadsTheTemplateFirst) {
   browser.DefineCorPalavraEncontrada(65535, 0);
 
   browser.MostraVerbete(kEntrada);
-  EXPECT_EQ(browser.getEstado(), 3);
+  EXPECT_EQ(browser.getEstado(), CBrowser::Estado::CarregandoModelo);
   EXPECT_EQ(carregado.count(), 0);
   completa();
-  EXPECT_EQ(browser.getEstado(), 2);
+  EXPECT_EQ(browser.getEstado(), CBrowser::Estado::Modelo);
   EXPECT_EQ(carregado.count(), 1);
   const QString html = area();
   EXPECT_TRUE(html.startsWith(QStringLiteral("<table"))) << "the side box comes first";
@@ -117,7 +117,7 @@ TEST_F(CBrowserTest, ListPageWaitingForTheTemplateIsKeptAndWrittenWithTheBox) {
   browser.PalavraBusca(QStringLiteral("verbetes"), QString(), QString());
   browser.MarcaPalavra(true);
   browser.MostraLista(117, {});
-  EXPECT_EQ(browser.getEstado(), 3);
+  EXPECT_EQ(browser.getEstado(), CBrowser::Estado::CarregandoModelo);
   EXPECT_EQ(browser.getHTML(), historico.at(0).at(0).toString());
   completa();
   EXPECT_EQ(carregado.count(), 1);
@@ -129,7 +129,7 @@ TEST_F(CBrowserTest, ModelSwitchWritesTheEntryAgainInTheNewTemplate) {
   carregaModelo();
   browser.MostraVerbete(kEntrada);
   browser.AlteraModelo(2);
-  EXPECT_EQ(browser.getEstado(), 3);
+  EXPECT_EQ(browser.getEstado(), CBrowser::Estado::CarregandoModelo);
   completa();
   EXPECT_TRUE(browser.navegador().locationURL().endsWith(QStringLiteral("\\f3.htm")));
   EXPECT_TRUE(area().contains(QStringLiteral("Casa azul.")));
@@ -166,7 +166,7 @@ TEST_F(CBrowserTest, ModelSwitchOverAnOrdinaryPageOnlyChangesTheTemplate) {
   const QString pagina = browser.navegador().locationURL();
   browser.AlteraModelo(1);
   completa();
-  EXPECT_EQ(browser.getEstado(), 1);
+  EXPECT_EQ(browser.getEstado(), CBrowser::Estado::Pagina);
   EXPECT_EQ(browser.getCodModelo(), 0);
   EXPECT_EQ(browser.getArquivoModelo(), QStringLiteral("\\f2.htm"));
   EXPECT_EQ(browser.navegador().locationURL(), pagina);
@@ -207,7 +207,7 @@ TEST_F(CBrowserTest, AMissingAreaInTheTemplateStillReportsTheWriting) {
   browser.MostraVerbete(kEntrada);
   completa();
   EXPECT_EQ(carregado.count(), 1);
-  EXPECT_EQ(browser.getEstado(), 2);
+  EXPECT_EQ(browser.getEstado(), CBrowser::Estado::Modelo);
 }
 
 TEST_F(CBrowserTest, MakersSiteOpensOutsideWithoutChangingTheState) {
@@ -215,7 +215,7 @@ TEST_F(CBrowserTest, MakersSiteOpensOutsideWithoutChangingTheState) {
   browser.AbreWeb();
   ASSERT_EQ(abertos.size(), 1u);
   EXPECT_EQ(abertos[0], QUrl(CBrowser::kSiteFabricante));
-  EXPECT_EQ(browser.getEstado(), 2);
+  EXPECT_EQ(browser.getEstado(), CBrowser::Estado::Modelo);
   EXPECT_EQ(histPagina.count(), 0);
 }
 

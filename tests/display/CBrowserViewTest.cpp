@@ -286,7 +286,7 @@ TEST_F(CBrowserViewTest, ARealClickOnAnEntryLinkReachesTheHandlerAsWritten) {
   ASSERT_TRUE(comando.count() > 1 || comando.wait(20000));
   EXPECT_EQ(browser->getComandoBrowser(), CBrowser::kComandoPalavra);
   EXPECT_EQ(browser->getPalavraClicada(), QStringLiteral("abrigo"));
-  EXPECT_EQ(browser->getEstado(), 2) << "the page stays";
+  EXPECT_EQ(browser->getEstado(), CBrowser::Estado::Modelo) << "the page stays";
 }
 
 TEST_F(CBrowserViewTest, ScreenshotShowsThePage) {

@@ -220,6 +220,7 @@ TEST_F(NotasPasta, TwoProgramsKeepEachOthersMarksAndSeeEachOthersNotes) {
 
 TEST_F(NotasPasta, AFolderLockedByAnotherProgramKeepsTheNoteInTheBox) {
   Programa programa(mundo.notesDir());
+  programa.notas.setPacienciaTrava(50ms);  // a short wait ends as the default one would
   programa.notas.LeArquivo();
   {
     const files::AdvisoryLock outro(TravaNotas::arquivo(mundo.notesDir()), 1s);

@@ -4,11 +4,15 @@
 #include "ResourceImages.h"
 #include "VbTimer.h"
 
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 TEST(DrawingSurface, BoxesIncludeBothCorners) {
   DrawingSurface s(40, 30);
@@ -38,21 +42,51 @@ TEST(DrawingSurface, PrintMovesThePrintPosition) {
   EXPECT_DOUBLE_EQ(s.CurrentY, 6 + s.TextHeight(QStringLiteral("W")));
 }
 
+namespace {
+
+// A 100 ms timer is enabled and a mark set 50 ms ahead; at the mark a second
+// mark is set 75 ms ahead, then `entao` is done to the timer. The order of
+// the first tick and the marks.
+std::vector<std::string> umaVez(const std::function<void(VbTimer&)>& entao) {
+  QObject contexto;
+  VbTimer timer(nullptr, 100);
+  std::vector<std::string> ordem;
+  QObject::connect(&timer, &VbTimer::Timer, &contexto, [&] {
+    ordem.emplace_back("tick");
+    timer.setEnabled(false);  // the first tick is the one that counts
+  });
+  timer.setEnabled(true);
+  QTimer::singleShot(50, Qt::PreciseTimer, &contexto, [&] {
+    ordem.emplace_back("mark");
+    QTimer::singleShot(75, Qt::PreciseTimer, &contexto, [&] { ordem.emplace_back("mark + 75"); });
+    entao(timer);
+  });
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ordem.size() == 3; }, 60000));
+  return ordem;
+}
+
+// The tick falls due 20 ms or more before the second mark when its count
+// ran on, and as much after it when the count restarted at the mark. Qt runs
+// the timers that are due in the order they fell due, so a slow machine
+// keeps the order; a run so late that the tick came before the first mark
+// is tried again.
+std::vector<std::string> ordemDoTique(const std::function<void(VbTimer&)>& entao) {
+  std::vector<std::string> ordem = umaVez(entao);
+  for (int vez = 1; vez < 20 && !ordem.empty() && ordem.front() != "mark"; ++vez) ordem = umaVez(entao);
+  return ordem;
+}
+
+}  // namespace
+
 TEST(VbTimer, EnablingTwiceDoesNotRestartButOffAndOnDoes) {
-  VbTimer timer(nullptr, 80);
-  QSignalSpy ticks(&timer, &VbTimer::Timer);
-  QElapsedTimer clock;
-  clock.start();
-  timer.setEnabled(true);
-  QTest::qWait(50);
-  timer.setEnabled(true);  // no restart: the tick still comes about 80 ms after the start
-  ASSERT_TRUE(ticks.wait(1000));
-  const qint64 first = clock.elapsed();
-  timer.setEnabled(false);
-  timer.setEnabled(true);
-  ASSERT_TRUE(ticks.wait(1000));
-  EXPECT_GE(clock.elapsed() - first, 70);
-  EXPECT_LT(first, 150);
+  using Ordem = std::vector<std::string>;
+  EXPECT_EQ(ordemDoTique([](VbTimer& t) { t.setEnabled(true); }), Ordem({"mark", "tick", "mark + 75"}));
+  EXPECT_EQ(ordemDoTique([](VbTimer& t) {
+              t.setEnabled(false);
+              t.setEnabled(true);
+            }),
+            Ordem({"mark", "mark + 75", "tick"}));
+  EXPECT_EQ(ordemDoTique([](VbTimer& t) { t.setInterval(100); }), Ordem({"mark", "mark + 75", "tick"}));
 }
 
 TEST(PictureBox, ClickAfterReleaseAndDoubleClickInPlaceOfTheSecondPress) {

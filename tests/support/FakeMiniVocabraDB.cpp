@@ -111,6 +111,7 @@ QString FakeMiniVocabraDB::ExpandeAbreviatura(const QString& palavra) {
   return achada == abreviaturas.end() ? QString() : achada->second;
 }
 QString FakeMiniVocabraDB::ObtemVerbete(std::int32_t id, QString& html, std::int32_t) {
+  Registra(QStringLiteral("ObtemVerbete(%1)").arg(id));
   const auto achado = htmls.find(id);
   html = achado == htmls.end() ? QString() : achado->second;
   return id >= 0 && id < static_cast<std::int32_t>(palavras_.size()) ? palavras_[static_cast<std::size_t>(id)] : QString();

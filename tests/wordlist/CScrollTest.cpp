@@ -202,6 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 44}));
 
+// At the program's own pace, whose wait is longer than this press.
 TEST_F(CScrollTest, HoldingAnArrowBrieflyStepsOnce) {
   QSignalSpy fins(&scroll, &CScroll::EndScroll);
   bool solto = false;
@@ -218,35 +219,33 @@ TEST_F(CScrollTest, HoldingAnArrowBrieflyStepsOnce) {
   EXPECT_EQ(fins.count(), 1);
 }
 
-TEST_F(CScrollTest, HoldingAnArrowRepeatsAfterHalfASecondUpToTheBound) {
+TEST_F(CScrollTest, HoldingAnArrowRepeatsAfterTheWaitUpToTheBound) {
+  scroll.setRitmo({.esperaMs = 100, .intervaloMs = 1});
   QElapsedTimer relogio;
   qint64 segundoPasso = -1;
   int passos = 0;
   QObject::connect(&scroll, &CScroll::EndScroll, &scroll, [&] {
     if (++passos == 2) segundoPasso = relogio.elapsed();
   });
+  QSignalSpy fins(&scroll, &CScroll::EndScroll);
   relogio.start();
   emit baixo().MouseDown(1, 0, 0, 0);  // never released: stops at the maximum
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !scroll.Repetindo(); }, 20000));
+  while (scroll.Repetindo()) ASSERT_TRUE(fins.wait(20000));
   EXPECT_EQ(scroll.Valor(), 100);
   EXPECT_EQ(passos, 100);
-  EXPECT_GE(segundoPasso, 500);
+  EXPECT_GE(segundoPasso, 100);
   EXPECT_EQ(barra().y(), 216);
 }
 
 TEST_F(CScrollTest, ReleasingTheArrowEndsTheRepeat) {
+  scroll.setRitmo({.esperaMs = 20, .intervaloMs = 1});
   scroll.setValorMax(2000000000);
   scroll.setValor(1000000000);
-  bool solto = false;
-  QTimer::singleShot(600, &cima(), [&] {
-    emit cima().MouseUp(1, 0, 0, 0);
-    solto = true;
-  });
+  QSignalSpy fins(&scroll, &CScroll::EndScroll);
   emit cima().MouseDown(1, 0, 0, 0);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return solto; }));
-  const std::int32_t aoSoltar = scroll.Valor();
-  EXPECT_LT(aoSoltar, 1000000000 - 1);  // it repeated
-  EXPECT_GT(aoSoltar, 0);               // and stopped before the bound
+  ASSERT_TRUE(fins.wait(20000));  // it repeated
+  emit cima().MouseUp(1, 0, 0, 0);
+  EXPECT_GT(scroll.Valor(), 0);  // and stopped before the bound
   EXPECT_FALSE(scroll.Repetindo());
 }
 

@@ -19,8 +19,6 @@ TEST(TabelaChaves, AnEntrysKeyIsItsSlotWidenedWithItsSign) {
   ASSERT_NE(negativa, k.end());
   EXPECT_LT(modMain::ChaveVerbete(static_cast<std::int32_t>(negativa - k.begin())), 0);
   EXPECT_EQ(modMain::ChaveVerbete(-1), 0);
-  modMain::InicializaChaves();  // a second call changes nothing
-  EXPECT_EQ(modMain::ChaveVerbete(2999), k[2999]);
 }
 
 TEST(TabelaChaves, NoKeyIsZero) {

@@ -5,7 +5,6 @@
 #include "DLLMiniVocabraDB.h"
 #include "DadosDeTeste.h"
 #include "JanelaTeste.h"
-#include "TabelaChaves.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -36,7 +35,6 @@ class frmMainPaginaNaTela : public JanelaTeste {
  protected:
   void SetUp() override {
     usaPastaNotasPropria();
-    modMain::InicializaChaves();
     Servicos servicos =
         servicosDeTeste([] { return std::make_unique<DLLMiniVocabraDB>(dadosteste::pastaExemplo()); });
     servicos.executaModal = [this](QDialog& dialogo) { confirma(dialogo); };
@@ -64,7 +62,7 @@ class frmMainPaginaNaTela : public JanelaTeste {
   // Runs `acao` and waits until no page is loading any more.
   ::testing::AssertionResult espera(const std::function<void()>& acao) {
     acao();
-    if (!QTest::qWaitFor([this] { return t->m_browser.getEstado() != 3 && !t->lista2.Carregando(); }, 10000))
+    if (!QTest::qWaitFor([this] { return t->m_browser.getEstado() != CBrowser::Estado::CarregandoModelo && !t->lista2.Carregando(); }, 10000))
       return ::testing::AssertionFailure() << "the page never finished loading";
     return ::testing::AssertionSuccess();
   }

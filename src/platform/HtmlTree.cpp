@@ -3,6 +3,7 @@
 #include "HtmlWriter.h"
 
 #include <libxml/HTMLtree.h>
+#include <libxml/SAX2.h>
 #include <libxml/xmlerror.h>
 
 #include <cstring>
@@ -29,9 +30,30 @@ void silenceLibxml() {
 
 const xmlChar* xml(const char* text) { return reinterpret_cast<const xmlChar*>(text); }
 
+// Makes an element as the parser's own handler does, then gives it the
+// name the parser read: the handler keeps only what follows a prefix
+// ("<x:script>" becomes a "script", "<x:0>" a "0"), but the parser itself
+// went by the whole name ("x:script" holds markup, not text), and the page
+// written out must read back as it was read.
+void startElementWithWholeName(void* context, const xmlChar* name, const xmlChar** attributes) {
+  auto* parser = static_cast<htmlParserCtxtPtr>(context);
+  const xmlNode* parent = parser->node;
+  xmlSAX2StartElement(context, name, attributes);
+  if (parser->node != nullptr && parser->node != parent && xmlStrchr(name, ':') != nullptr)
+    xmlNodeSetName(parser->node, name);
+}
+
+struct ParserDeleter {
+  void operator()(htmlParserCtxtPtr parser) const { htmlFreeParserCtxt(parser); }
+};
+
 DocPtr parseUtf8(const QByteArray& utf8) {
   silenceLibxml();
-  return DocPtr(htmlReadMemory(utf8.constData(), static_cast<int>(utf8.size()), nullptr, "UTF-8", kParseOptions));
+  const std::unique_ptr<htmlParserCtxt, ParserDeleter> parser(htmlNewParserCtxt());
+  if (!parser) return nullptr;
+  parser->sax->startElement = startElementWithWholeName;
+  return DocPtr(htmlCtxtReadMemory(parser.get(), utf8.constData(), static_cast<int>(utf8.size()), nullptr, "UTF-8",
+                                   kParseOptions));
 }
 
 xmlNode* childElement(xmlNode* parent, const char* name) {
@@ -57,8 +79,11 @@ void ensureBody(xmlDoc* doc) {
   if (childElement(root, "body") == nullptr) xmlNewChild(root, nullptr, xml("body"), nullptr);
 }
 
-// Copies the top-level nodes the fragment's parse produced into `target`.
-// Markup after a stray "</body>" lands beside the body; it is taken too.
+// Copies the nodes the fragment's parse produced into `target`, leaving out
+// its head. An html or body element gives only its content, wherever it
+// lies: markup after a stray "</body>" lands beside the body, and a
+// misplaced "<body>" may be kept inside another element, which a page read
+// back would not hold (a page has one of each).
 void copyChildren(xmlNode* from, xmlDoc* doc, xmlNode* target) {
   for (xmlNode* child = from->children; child != nullptr; child = child->next) {
     if (isElement(child, "head")) continue;
@@ -66,8 +91,14 @@ void copyChildren(xmlNode* from, xmlDoc* doc, xmlNode* target) {
       copyChildren(child, doc, target);
       continue;
     }
-    xmlNode* copy = xmlDocCopyNode(child, doc, 1);
-    if (copy != nullptr && xmlAddChild(target, copy) == nullptr) xmlFreeNode(copy);
+    // The node and its attributes; its children one by one.
+    xmlNode* copy = xmlDocCopyNode(child, doc, 2);
+    if (copy == nullptr) continue;
+    if (xmlAddChild(target, copy) == nullptr) {
+      xmlFreeNode(copy);
+      continue;
+    }
+    if (child->type == XML_ELEMENT_NODE) copyChildren(child, doc, copy);
   }
 }
 

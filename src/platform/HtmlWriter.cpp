@@ -26,9 +26,11 @@ bool isVoid(const xmlNode* element) {
   return element->children == nullptr && nameIs(element, kVoid);
 }
 
-// Elements whose text is written as it is (no character references).
+// Elements whose text is written as it is (no character references): the
+// ones the parser reads so, up to their end tag. (It reads the text of xmp
+// and plaintext as any other, references included.)
 bool isRawText(const xmlNode* element) {
-  static constexpr std::array kRaw{"script", "style", "xmp", "plaintext"};
+  static constexpr std::array kRaw{"script", "style"};
   return element != nullptr && element->type == XML_ELEMENT_NODE && nameIs(element, kRaw);
 }
 
@@ -45,6 +47,16 @@ void escape(const QString& text, bool inAttribute, QString& out) {
       default: out += c;
     }
   }
+}
+
+// The text of a raw-text element as it is, but for what the parser would
+// read as an end tag: "</" where the element's name follows, in any case,
+// or at the text's start. (It drops control characters, so the text
+// "</scrip\x01t>" is held as "</script>".) Every "</" is written "<\/",
+// which a script or a style sheet reads as the same characters in its
+// strings.
+void writeRawText(const QString& text, QString& out) {
+  out += QString(text).replace(QLatin1String("</"), QLatin1String("<\\/"));
 }
 
 void writeAttributes(const xmlNode* element, QString& out) {
@@ -90,7 +102,7 @@ void write(const xmlNode* node, QString& out) {
       break;
     case XML_TEXT_NODE:
     case XML_CDATA_SECTION_NODE:
-      if (isRawText(node->parent)) out += utf8(node->content);
+      if (isRawText(node->parent)) writeRawText(utf8(node->content), out);
       else escape(utf8(node->content), false, out);
       break;
     case XML_COMMENT_NODE:

@@ -79,16 +79,32 @@ void ensureBody(xmlDoc* doc) {
   if (childElement(root, "body") == nullptr) xmlNewChild(root, nullptr, xml("body"), nullptr);
 }
 
+// How deep in a page an element may lie: the parser stops reading a page
+// (and drops the rest of it) past 256 open elements.
+constexpr int kDeepest = 240;
+
+// The number of elements from the page's root down to `node`, itself
+// included.
+int depthOf(const xmlNode* node) {
+  int depth = 0;
+  for (; node != nullptr; node = node->parent) depth += node->type == XML_ELEMENT_NODE ? 1 : 0;
+  return depth;
+}
+
 // Copies the nodes the fragment's parse produced into `target`, leaving out
-// its head. An html or body element gives only its content, wherever it
-// lies: markup after a stray "</body>" lands beside the body, and a
-// misplaced "<body>" may be kept inside another element, which a page read
-// back would not hold (a page has one of each).
-void copyChildren(xmlNode* from, xmlDoc* doc, xmlNode* target) {
+// its head, so that the page written out reads back as it is. An html or
+// body element gives only its content, wherever it lies: markup after a
+// stray "</body>" lands beside the body, and a misplaced "<body>" may be
+// kept inside another element (a page has one of each). So does an element
+// that would lie deeper than kDeepest: a fragment the parser could read may
+// still be too deep once inside the page. `room`: how many levels of
+// elements may still be made under `target`.
+void copyChildren(xmlNode* from, xmlDoc* doc, xmlNode* target, int room) {
   for (xmlNode* child = from->children; child != nullptr; child = child->next) {
+    const bool element = child->type == XML_ELEMENT_NODE;
     if (isElement(child, "head")) continue;
-    if (isElement(child, "html") || isElement(child, "body")) {
-      copyChildren(child, doc, target);
+    if (isElement(child, "html") || isElement(child, "body") || (element && room <= 0)) {
+      copyChildren(child, doc, target, room);
       continue;
     }
     // The node and its attributes; its children one by one.
@@ -98,7 +114,7 @@ void copyChildren(xmlNode* from, xmlDoc* doc, xmlNode* target) {
       xmlFreeNode(copy);
       continue;
     }
-    if (child->type == XML_ELEMENT_NODE) copyChildren(child, doc, copy);
+    if (element) copyChildren(child, doc, copy, room - 1);
   }
 }
 
@@ -149,7 +165,7 @@ void replaceChildren(xmlDoc* doc, xmlNode* element, const QString& fragment) {
   }
   if (fragment.isEmpty()) return;
   const DocPtr parsed = parseUtf8(QByteArrayLiteral("<html><body>") + fragment.toUtf8());
-  if (parsed) copyChildren(reinterpret_cast<xmlNode*>(parsed.get()), doc, element);
+  if (parsed) copyChildren(reinterpret_cast<xmlNode*>(parsed.get()), doc, element, kDeepest - depthOf(element));
 }
 
 QString attribute(const xmlNode* element, const char* name) {

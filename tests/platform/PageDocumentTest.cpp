@@ -116,6 +116,15 @@ TEST_F(PageDocumentTest, ThePageWrittenOutReadsBackTheSameWhateverItsTextHolds) 
   }
 }
 
+// A fragment nested as deep as the parser reads is still too deep inside
+// the page, which the parser would stop reading: its deepest elements give
+// only their text, and nothing after it is lost.
+TEST_F(PageDocumentTest, ADeeplyNestedFragmentKeepsItsTextAndThePageReadsBack) {
+  ASSERT_TRUE(doc.setInnerHTML(QStringLiteral("Area"), QStringLiteral("<b>").repeated(255) + QStringLiteral("depois")));
+  EXPECT_TRUE(doc.text().startsWith(QStringLiteral("depois")));
+  readsBackTheSame("255 nested elements");
+}
+
 // A preview page is a style block and spans written into an empty body.
 TEST_F(PageDocumentTest, BodyTakesAStyleBlockAndItsSpans) {
   QSignalSpy changes(&doc, &PageDocument::changed);

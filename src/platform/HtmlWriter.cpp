@@ -1,5 +1,7 @@
 #include "HtmlWriter.h"
 
+#include <libxml/HTMLparser.h>
+
 #include <array>
 #include <cstring>
 
@@ -18,12 +20,15 @@ bool nameIs(const xmlNode* node, const auto& names) {
 // gives it no children. libxml2's parser knows some of these as containers
 // (embed) or not at all (wbr, source, track, keygen) and puts what follows
 // them inside; they are then written with their children and an end tag,
-// which a browser ignores, so nothing after them is lost.
+// which a browser ignores, so nothing after them is lost. So is one without
+// children that something follows (the parser mended the markup so).
 bool isVoid(const xmlNode* element) {
   static constexpr std::array kVoid{"area",  "base",  "basefont", "bgsound", "br",   "col",   "embed",
                                     "frame", "hr",    "img",      "input",   "isindex", "keygen", "link",
                                     "meta",  "param", "source",   "track",   "wbr"};
-  return element->children == nullptr && nameIs(element, kVoid);
+  if (element->children != nullptr || !nameIs(element, kVoid)) return false;
+  const htmlElemDesc* known = htmlTagLookup(element->name);
+  return element->next == nullptr || (known != nullptr && known->empty != 0);
 }
 
 // Elements whose text is written as it is (no character references): the

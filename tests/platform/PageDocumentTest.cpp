@@ -74,6 +74,7 @@ TEST_F(PageDocumentTest, MisNestedAndHostileFragmentsStayInsideTheElement) {
 TEST_F(PageDocumentTest, NothingAfterAnElementWithoutEndTagIsLost) {
   const char* cases[] = {
       "guarda<wbr>chuva <b>depois</b>",
+      "guarda<wbr/>chuva <b>depois</b>",
       "<embed src=\"a.swf\">chuva <b>depois</b>",
       "<video><source src=\"a.ogg\">chuva <b>depois</b></video>",
       "<video><track src=\"a.vtt\">chuva <b>depois</b></video>",

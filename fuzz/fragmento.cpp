@@ -1,6 +1,7 @@
 // The page document's fragment parser (setting an element's content): any
 // fragment is mended into the element, leaves the rest of the page in place,
-// and the page written out reads back.
+// and the page written out reads back as the same page, whatever its text
+// holds (what the writer writes, read and written again, is the same text).
 
 #include "FuzzInput.h"
 
@@ -23,9 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::require(page.innerHTML(QStringLiteral("Area")).has_value(), "the element stays");
   fuzz::require(page.foldedText().size() == page.text().size(), "the folded text keeps the positions");
 
+  const QString written = page.toHtml();
   PageDocument again;
-  again.load(page.toHtml());
+  again.load(written);
   fuzz::require(again.hasElement(QStringLiteral("Area")) && again.hasElement(QStringLiteral("box")),
                 "the page written out reads back");
+  fuzz::require(again.toHtml() == written, "the page written out reads back the same");
   return 0;
 }

@@ -1,5 +1,6 @@
 #include "GuardedPage.h"
 
+#include "RegularFile.h"
 #include "WritableFolders.h"
 
 #include <QCoreApplication>
@@ -128,8 +129,9 @@ QString changesJson(const std::vector<PageChange>& changes) {
   return QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact));
 }
 
-// Lets pages load local content only; a page's link to a style sheet of the
-// program folder gets the user's own sheet when there is one.
+// Lets pages load local content only, and files only when they are regular
+// files; a page's link to a style sheet of the program folder gets the
+// user's own sheet when there is one.
 class LocalOnlyInterceptor final : public QWebEngineUrlRequestInterceptor {
  public:
   using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
@@ -142,6 +144,13 @@ class LocalOnlyInterceptor final : public QWebEngineUrlRequestInterceptor {
     if (scheme != u"file") return;
     const QString file = info.requestUrl().toLocalFile();
     const QString inUse = paths::styleSheetInUse(file);
+    // Only what is a regular file, or missing (which the engine tells
+    // itself), reaches the engine: it would wait on a pipe for ever.
+    if (files::resolve(inUse).kind == files::Kind::Refused) {
+      info.block(true);
+      refusedPageFiles()->refuse(inUse);
+      return;
+    }
     if (inUse != file) info.redirect(QUrl::fromLocalFile(inUse));
   }
 };
@@ -157,6 +166,23 @@ QWebEngineProfile* guardedProfile() {
     return created;
   }();
   return profile;
+}
+
+void RefusedPageFiles::refuse(const QString& path) {
+  QMetaObject::invokeMethod(
+      this,
+      [this, path] {
+        if (reported_.contains(path)) return;
+        reported_.insert(path);
+        emit Refused(path);
+      },
+      Qt::QueuedConnection);
+}
+
+RefusedPageFiles* refusedPageFiles() {
+  // Owned by the application object.
+  static RefusedPageFiles* const refused = new RefusedPageFiles(QCoreApplication::instance());
+  return refused;
 }
 
 GuardedPage::GuardedPage(QWebEngineProfile* profile, QObject* parent) : QWebEnginePage(profile, parent) {

@@ -2,6 +2,7 @@
 
 #include "PageChanges.h"
 
+#include <QSet>
 #include <QString>
 #include <QWebEnginePage>
 
@@ -61,6 +62,31 @@ class GuardedPage final : public QWebEnginePage {
 };
 
 // The profile every view shares: kept in memory only, and allowed to load
-// nothing but local content (no page reaches the network). Owned by the
-// application object.
+// nothing but local content (no page reaches the network). A file a page
+// uses (a style sheet, an image) reaches the engine only when it is a
+// regular file: the engine would wait on a pipe for ever, and the program's
+// end with it, and read a device without end. Anything else is refused and
+// reported to refusedPageFiles(). Owned by the application object.
 QWebEngineProfile* guardedProfile();
+
+// Where the files the pages' engine was refused are reported.
+class RefusedPageFiles final : public QObject {
+  Q_OBJECT
+
+ public:
+  using QObject::QObject;
+  Q_DISABLE_COPY_MOVE(RefusedPageFiles)
+
+  // Reports the file-system path `path` (Refused, from the event loop,
+  // never inside the call) unless it was reported before.
+  void refuse(const QString& path);
+
+ signals:
+  void Refused(const QString& path);
+
+ private:
+  QSet<QString> reported_;
+};
+
+// The one every view reports to; owned by the application object.
+RefusedPageFiles* refusedPageFiles();

@@ -3,6 +3,7 @@
 #include "HtmlWriter.h"
 
 #include <libxml/HTMLtree.h>
+#include <libxml/SAX2.h>
 #include <libxml/xmlerror.h>
 
 #include <cstring>
@@ -29,9 +30,30 @@ void silenceLibxml() {
 
 const xmlChar* xml(const char* text) { return reinterpret_cast<const xmlChar*>(text); }
 
+// Makes an element as the parser's own handler does, then gives it the
+// name the parser read: the handler keeps only what follows a prefix
+// ("<x:script>" becomes a "script", "<x:0>" a "0"), but the parser itself
+// went by the whole name ("x:script" holds markup, not text), and the page
+// written out must read back as it was read.
+void startElementWithWholeName(void* context, const xmlChar* name, const xmlChar** attributes) {
+  auto* parser = static_cast<htmlParserCtxtPtr>(context);
+  const xmlNode* parent = parser->node;
+  xmlSAX2StartElement(context, name, attributes);
+  if (parser->node != nullptr && parser->node != parent && xmlStrchr(name, ':') != nullptr)
+    xmlNodeSetName(parser->node, name);
+}
+
+struct ParserDeleter {
+  void operator()(htmlParserCtxtPtr parser) const { htmlFreeParserCtxt(parser); }
+};
+
 DocPtr parseUtf8(const QByteArray& utf8) {
   silenceLibxml();
-  return DocPtr(htmlReadMemory(utf8.constData(), static_cast<int>(utf8.size()), nullptr, "UTF-8", kParseOptions));
+  const std::unique_ptr<htmlParserCtxt, ParserDeleter> parser(htmlNewParserCtxt());
+  if (!parser) return nullptr;
+  parser->sax->startElement = startElementWithWholeName;
+  return DocPtr(htmlCtxtReadMemory(parser.get(), utf8.constData(), static_cast<int>(utf8.size()), nullptr, "UTF-8",
+                                   kParseOptions));
 }
 
 xmlNode* childElement(xmlNode* parent, const char* name) {
@@ -57,17 +79,42 @@ void ensureBody(xmlDoc* doc) {
   if (childElement(root, "body") == nullptr) xmlNewChild(root, nullptr, xml("body"), nullptr);
 }
 
-// Copies the top-level nodes the fragment's parse produced into `target`.
-// Markup after a stray "</body>" lands beside the body; it is taken too.
-void copyChildren(xmlNode* from, xmlDoc* doc, xmlNode* target) {
+// How deep in a page an element may lie: the parser stops reading a page
+// (and drops the rest of it) past 256 open elements.
+constexpr int kDeepest = 240;
+
+// The number of elements from the page's root down to `node`, itself
+// included.
+int depthOf(const xmlNode* node) {
+  int depth = 0;
+  for (; node != nullptr; node = node->parent) depth += node->type == XML_ELEMENT_NODE ? 1 : 0;
+  return depth;
+}
+
+// Copies the nodes the fragment's parse produced into `target`, leaving out
+// its head, so that the page written out reads back as it is. An html or
+// body element gives only its content, wherever it lies: markup after a
+// stray "</body>" lands beside the body, and a misplaced "<body>" may be
+// kept inside another element (a page has one of each). So does an element
+// that would lie deeper than kDeepest: a fragment the parser could read may
+// still be too deep once inside the page. `room`: how many levels of
+// elements may still be made under `target`.
+void copyChildren(xmlNode* from, xmlDoc* doc, xmlNode* target, int room) {
   for (xmlNode* child = from->children; child != nullptr; child = child->next) {
+    const bool element = child->type == XML_ELEMENT_NODE;
     if (isElement(child, "head")) continue;
-    if (isElement(child, "html") || isElement(child, "body")) {
-      copyChildren(child, doc, target);
+    if (isElement(child, "html") || isElement(child, "body") || (element && room <= 0)) {
+      copyChildren(child, doc, target, room);
       continue;
     }
-    xmlNode* copy = xmlDocCopyNode(child, doc, 1);
-    if (copy != nullptr && xmlAddChild(target, copy) == nullptr) xmlFreeNode(copy);
+    // The node and its attributes; its children one by one.
+    xmlNode* copy = xmlDocCopyNode(child, doc, 2);
+    if (copy == nullptr) continue;
+    if (xmlAddChild(target, copy) == nullptr) {
+      xmlFreeNode(copy);
+      continue;
+    }
+    if (element) copyChildren(child, doc, copy, room - 1);
   }
 }
 
@@ -118,7 +165,7 @@ void replaceChildren(xmlDoc* doc, xmlNode* element, const QString& fragment) {
   }
   if (fragment.isEmpty()) return;
   const DocPtr parsed = parseUtf8(QByteArrayLiteral("<html><body>") + fragment.toUtf8());
-  if (parsed) copyChildren(reinterpret_cast<xmlNode*>(parsed.get()), doc, element);
+  if (parsed) copyChildren(reinterpret_cast<xmlNode*>(parsed.get()), doc, element, kDeepest - depthOf(element));
 }
 
 QString attribute(const xmlNode* element, const char* name) {

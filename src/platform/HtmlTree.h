@@ -23,7 +23,8 @@ using DocPtr = std::unique_ptr<xmlDoc, DocDeleter>;
 
 // Parses a whole page leniently, as a browser would. Never null: a text
 // that is not HTML becomes the body's text, an empty one an empty page. The
-// page always has an <html> root with a <body>.
+// page always has an <html> root with a <body>. An element keeps its name
+// whole, prefix included ("x:b"), as the parser read it.
 DocPtr parseDocument(const QString& html);
 
 // The <body> element of the page (there is always one).
@@ -40,7 +41,9 @@ QString serializeChildren(xmlDoc* doc, xmlNode* element);
 
 // Replaces the children of `element` by the nodes of `fragment`, parsed as
 // the content of a page's body (so mis-nested markup is mended the way a
-// browser mends it rather than rejected).
+// browser mends it rather than rejected). An html or body element of the
+// fragment gives only its content. The page then written out (htmlwriter)
+// reads back as the same page.
 void replaceChildren(xmlDoc* doc, xmlNode* element, const QString& fragment);
 
 // Attribute text, empty when absent; setting an empty value keeps it, empty.

@@ -1,5 +1,7 @@
 #include "HtmlWriter.h"
 
+#include <libxml/HTMLparser.h>
+
 #include <array>
 #include <cstring>
 
@@ -18,17 +20,22 @@ bool nameIs(const xmlNode* node, const auto& names) {
 // gives it no children. libxml2's parser knows some of these as containers
 // (embed) or not at all (wbr, source, track, keygen) and puts what follows
 // them inside; they are then written with their children and an end tag,
-// which a browser ignores, so nothing after them is lost.
+// which a browser ignores, so nothing after them is lost. So is one without
+// children that something follows (the parser mended the markup so).
 bool isVoid(const xmlNode* element) {
   static constexpr std::array kVoid{"area",  "base",  "basefont", "bgsound", "br",   "col",   "embed",
                                     "frame", "hr",    "img",      "input",   "isindex", "keygen", "link",
                                     "meta",  "param", "source",   "track",   "wbr"};
-  return element->children == nullptr && nameIs(element, kVoid);
+  if (element->children != nullptr || !nameIs(element, kVoid)) return false;
+  const htmlElemDesc* known = htmlTagLookup(element->name);
+  return element->next == nullptr || (known != nullptr && known->empty != 0);
 }
 
-// Elements whose text is written as it is (no character references).
+// Elements whose text is written as it is (no character references): the
+// ones the parser reads so, up to their end tag. (It reads the text of xmp
+// and plaintext as any other, references included.)
 bool isRawText(const xmlNode* element) {
-  static constexpr std::array kRaw{"script", "style", "xmp", "plaintext"};
+  static constexpr std::array kRaw{"script", "style"};
   return element != nullptr && element->type == XML_ELEMENT_NODE && nameIs(element, kRaw);
 }
 
@@ -45,6 +52,16 @@ void escape(const QString& text, bool inAttribute, QString& out) {
       default: out += c;
     }
   }
+}
+
+// The text of a raw-text element as it is, but for what the parser would
+// read as an end tag: "</" where the element's name follows, in any case,
+// or at the text's start. (It drops control characters, so the text
+// "</scrip\x01t>" is held as "</script>".) Every "</" is written "<\/",
+// which a script or a style sheet reads as the same characters in its
+// strings.
+void writeRawText(const QString& text, QString& out) {
+  out += QString(text).replace(QLatin1String("</"), QLatin1String("<\\/"));
 }
 
 void writeAttributes(const xmlNode* element, QString& out) {
@@ -90,7 +107,7 @@ void write(const xmlNode* node, QString& out) {
       break;
     case XML_TEXT_NODE:
     case XML_CDATA_SECTION_NODE:
-      if (isRawText(node->parent)) out += utf8(node->content);
+      if (isRawText(node->parent)) writeRawText(utf8(node->content), out);
       else escape(utf8(node->content), false, out);
       break;
     case XML_COMMENT_NODE:

@@ -3,7 +3,9 @@
 // Writes a libxml2 HTML tree back as HTML text. libxml2's own writer
 // percent-encodes non-ASCII characters in href and src attributes, which
 // would turn the link "goto://ação" into another address; this one writes
-// every attribute as it is held, escaping only what HTML requires.
+// every attribute as it is held, escaping only what HTML requires. What it
+// writes of a tree the parser made (htmltree) reads back as the same tree,
+// whatever the text of a script or style block holds.
 // Internal to the platform layer.
 
 #include <libxml/tree.h>

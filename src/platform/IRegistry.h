@@ -7,9 +7,10 @@
 
 // The registry operations the program uses, with the Windows names, codes and
 // calling conventions. Names are ANSI bytes; data are bytes as the caller
-// gives them (the settings store text as UTF-8, see storedtext). Keys and
-// value names match without regard to case; a trailing "\" on a key path is
-// ignored.
+// gives them (the settings store text as UTF-8, see storedtext), except that
+// a hive file holds all its text as UTF-8: a REG_SZ text in Windows-1252
+// reads back from the file as the same text in UTF-8. Keys and value names
+// match without regard to case; a trailing "\" on a key path is ignored.
 namespace reg {
 
 using LONG = std::int32_t;

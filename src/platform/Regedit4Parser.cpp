@@ -1,11 +1,21 @@
 #include "Regedit4Parser.h"
 
+#include "Ansi.h"
+#include "StoredText.h"
+
 #include <QList>
 
 #include <cstring>
 
 namespace reg::regedit4 {
 namespace {
+
+// Names and key paths are ANSI in memory, as the registry's calls take
+// them; the file holds them as UTF-8, as all its text.
+QByteArray toFile(const QByteArray& ansiText) { return ansi::toUnicode(ansiText).toUtf8(); }
+
+// A name or key path of the file: UTF-8, or Windows-1252 in an older file.
+QByteArray fromFile(const QByteArray& text) { return ansi::fromUnicode(storedtext::decode(text)); }
 
 QByteArray quote(const QByteArray& bytes) {
   QByteArray out = "\"";
@@ -113,10 +123,16 @@ class LineReader {
 
 }  // namespace
 
+QByteArray formatKey(const QByteArray& rootName, const QByteArray& path) {
+  return '[' + rootName + (path.isEmpty() ? QByteArray() : '\\' + toFile(path)) + ']';
+}
+
 QByteArray formatValue(const RegistryValue& v) {
-  QByteArray line = v.name.isEmpty() ? QByteArray("@") : quote(v.name);
+  QByteArray line = v.name.isEmpty() ? QByteArray("@") : quote(toFile(v.name));
   line += '=';
-  if (isPlainString(v)) return line + quote(v.data.left(v.data.size() - 1));
+  // Text is UTF-8 as the settings store writes it; text an older file
+  // held in Windows-1252 is written as the same text in UTF-8.
+  if (isPlainString(v)) return line + quote(storedtext::encode(storedtext::decode(v.data.chopped(1))));
   if (v.type == REG_DWORD && v.data.size() == 4) {
     quint32 number = 0;
     std::memcpy(&number, v.data.constData(), 4);
@@ -151,7 +167,7 @@ bool parse(const QByteArray& text, const QByteArray& rootName, const Sink& sink,
       const bool rootOnly = full.compare(rootName, Qt::CaseInsensitive) == 0;
       if (!rootOnly && !full.toUpper().startsWith(rootName.toUpper() + '\\'))
         return fail(Kind::ForeignKey);
-      path = rootOnly ? QByteArray() : full.mid(rootName.size() + 1);
+      path = rootOnly ? QByteArray() : fromFile(full.mid(rootName.size() + 1));
       sink.key(path);
       inKey = true;
       continue;
@@ -164,6 +180,7 @@ bool parse(const QByteArray& text, const QByteArray& rootName, const Sink& sink,
     } else if (!readQuoted(trimmed, pos, v.name)) {
       return fail(Kind::BadValueName);
     }
+    v.name = fromFile(v.name);
     if (pos >= trimmed.size() || trimmed[pos] != '=') return fail(Kind::NoEquals);
     QByteArray data = trimmed.mid(pos + 1).trimmed();
     while (data.endsWith('\\') && !data.startsWith('"')) {

@@ -16,12 +16,15 @@
 //   "Contagem"=dword:0000000a
 //   "Multilinha"=hex(1):61,0d,0a,62,00
 //
-// Bytes are kept as they are (names ANSI, the settings' text UTF-8). Every
-// line, the last included, ends in a line break. Inside quotes "\" and '"'
-// are escaped with "\". A REG_SZ whose data is text plus one terminating NUL,
-// with no line break, is written in quotes; any other data keeps its exact
-// bytes as hex. ";" starts a comment line, "\" at the end of a hex line
-// continues it.
+// The file is UTF-8 text. Key paths and value names, ANSI in memory, are
+// written as UTF-8; read, each is taken as UTF-8 when it is valid UTF-8,
+// else as Windows-1252 (older files). Every line, the last included, ends in
+// a line break. Inside quotes "\" and '"' are escaped with "\". A REG_SZ
+// whose data is text plus one terminating NUL, with no line break, is
+// written in quotes, as UTF-8 (data that is not valid UTF-8, an older
+// file's Windows-1252 text, is written as the same text in UTF-8) and read
+// as written; any other data keeps its exact bytes as hex. ";" starts a
+// comment line, "\" at the end of a hex line continues it.
 namespace reg::regedit4 {
 
 struct Sink {
@@ -45,7 +48,9 @@ struct ParseError {
   int line = 0;
 };
 
-// One value line, without its line end.
+// One key line ("[root\\path]"; the root alone for an empty path) and one
+// value line, without their line ends.
+QByteArray formatKey(const QByteArray& rootName, const QByteArray& path);
 QByteArray formatValue(const RegistryValue& value);
 
 // Parses a whole file for the hive `rootName`, reporting each key and value

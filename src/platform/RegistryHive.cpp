@@ -79,9 +79,7 @@ void RegistryHive::Key::set(RegistryValue value) {
 QByteArray RegistryHive::toRegedit4() const {
   QByteArray text = "REGEDIT4\n";
   for (const auto& [folded, key] : keys_) {
-    text += "\n[" + rootName_;
-    if (!key.path.isEmpty()) text += '\\' + key.path;
-    text += "]\n";
+    text += '\n' + regedit4::formatKey(rootName_, key.path) + '\n';
     for (const RegistryValue& v : key.values) text += regedit4::formatValue(v) + '\n';
   }
   return text;

@@ -22,6 +22,8 @@ namespace modCSS {
 namespace {
 
 constexpr int kMensagemSemGravacao = 371;
+constexpr int kMensagemNaoComum = 925;
+constexpr std::size_t kFolhas = 3;  // one per display model
 
 // First in every sheet written: the engine then reads it as UTF-8 whatever
 // page links it.
@@ -94,6 +96,11 @@ void mostraSemGravacao(dlg::IDialogs& dialogos, const QString& pasta) {
                   LoadResString(100));
 }
 
+void mostraNaoComum(dlg::IDialogs& dialogos, const QString& arquivo) {
+  dialogos.MsgBox(LoadResString(kMensagemNaoComum).replace(QStringLiteral("%1"), arquivo), dlg::vbCritical,
+                  LoadResString(100));
+}
+
 // The folder the sheets are written to, made when it is missing (the
 // user's own is made on first use); empty when it cannot be made.
 QString pastaGravacao() {
@@ -103,6 +110,15 @@ QString pastaGravacao() {
 
 QString folha(const QString& pasta, std::size_t indice) {
   return pasta + QStringLiteral("/estilo%1.css").arg(indice + 1);
+}
+
+// The first sheet of `pasta` that is there but is no regular file (a pipe,
+// a device, a folder): it is never replaced, so no sheet can be written.
+std::optional<QString> folhaNaoComum(const QString& pasta) {
+  for (std::size_t i = 0; i < kFolhas; ++i) {
+    if (files::resolve(folha(pasta, i)).kind == files::Kind::Refused) return folha(pasta, i);
+  }
+  return std::nullopt;
 }
 
 // Removes a sheet made where there was none; says why it cannot.
@@ -147,6 +163,11 @@ bool GeradorCSS::GeraArquivosCSS() {
     if (pasta.isEmpty()) {
       throw ErroArquivo("cannot make " + paths::styleSheetFolder().toStdString(), paths::styleSheetFolder());
     }
+    if (const std::optional<QString> naoComum = folhaNaoComum(pasta)) {
+      qWarning("style sheets: %s is not a regular file", qPrintable(*naoComum));
+      mostraNaoComum(m_dialogos, *naoComum);
+      return false;
+    }
     guardaAnteriores(pasta);
     for (std::size_t i = 0; i < folhas.size(); ++i) {
       GravaArquivoTexto(folha(pasta, i), kDeclaracao + folhas[i], m_gravador);
@@ -190,6 +211,10 @@ bool GeradorCSS::DesfazArquivosCSS() {
 bool VerificaGravacaoCSS(dlg::IDialogs& dialogos, bool mostraMensagem) {
   const QString pasta = pastaGravacao();
   if (!pasta.isEmpty()) {
+    if (const std::optional<QString> naoComum = folhaNaoComum(pasta)) {
+      if (mostraMensagem) mostraNaoComum(dialogos, *naoComum);
+      return false;
+    }
     // Opened for appending, never waiting on a pipe in the sheet's place.
     const files::OpenResult primeira = files::openRegular(folha(pasta, 0), O_WRONLY | O_APPEND);
     if (primeira.status == files::OpenStatus::Opened) {

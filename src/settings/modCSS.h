@@ -48,7 +48,9 @@ class GeradorCSS final {
   // '@charset "UTF-8";', making their folder when missing. False, after
   // message 371 naming that folder, when any cannot be made or written; a
   // sheet already written stays so, and one not written keeps its earlier
-  // content.
+  // content. False, after message 925 naming it and with nothing written,
+  // when a sheet is there but is no regular file (a pipe, a device, a
+  // folder), which is never replaced.
   bool GeraArquivosCSS();
 
   // Puts the sheets back as they were before the last GeraArquivosCSS
@@ -72,10 +74,12 @@ class GeradorCSS final {
   std::array<std::optional<QByteArray>, 3> m_anteriores;
 };
 
-// Whether GeraArquivosCSS can write its folder (made when missing): its
-// estilo1.css can be opened for appending, or, when there is none yet, the
-// folder can be written (no empty sheet is left). When it cannot and
-// `mostraMensagem` is true, shows message 371 naming the folder first.
+// Whether GeraArquivosCSS can write its folder (made when missing): no
+// sheet there is anything but a regular file, and its estilo1.css can be
+// opened for appending, or, when there is none yet, the folder can be
+// written (no empty sheet is left). When it cannot and `mostraMensagem` is
+// true, shows first message 925 naming a sheet that is no regular file, or
+// else message 371 naming the folder.
 bool VerificaGravacaoCSS(dlg::IDialogs& dialogos, bool mostraMensagem);
 
 }  // namespace modCSS

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 ProgramaEmCasa::ProgramaEmCasa() {
   QDir().mkpath(m_casa.path() + QStringLiteral("/config/minivocabra"));
@@ -38,6 +39,15 @@ QString ProgramaEmCasa::salvo(const QByteArray& nome) const {
   return valores::leTexto(registro, reg::HKEY_CURRENT_USER, valores::kChaveConfiguracoes, nome);
 }
 
+bool ProgramaEmCasa::comoInstalado() {
+  const QString instalada = casa() + QStringLiteral("/share/minivocabra/program");
+  const QString construida =
+      QDir::cleanPath(QFileInfo(QStringLiteral(MINIVOCABRA_PROGRAM)).absolutePath() + QStringLiteral("/../program"));
+  if (!QDir().mkpath(QFileInfo(instalada).path()) || !QFile::link(construida, instalada)) return false;
+  m_pastaPrograma = instalada;
+  return true;
+}
+
 QProcess& ProgramaEmCasa::inicia(const std::function<void(QProcessEnvironment&)>& ajuste) {
   const QString casa = m_casa.path();
   QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
@@ -46,6 +56,7 @@ QProcess& ProgramaEmCasa::inicia(const std::function<void(QProcessEnvironment&)>
   ambiente.insert(QStringLiteral("XDG_DATA_HOME"), casa + QStringLiteral("/data"));
   ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), casa + QStringLiteral("/run"));
   ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  if (!m_pastaPrograma.isEmpty()) ambiente.insert(QStringLiteral("MINIVOCABRA_PROGRAM_DIR"), m_pastaPrograma);
   if (ajuste) ajuste(ambiente);
   auto& copia = *m_copias.emplace_back(std::make_unique<QProcess>());
   copia.setProcessEnvironment(ambiente);

@@ -24,10 +24,17 @@ class ProgramaEmCasa final {
   // The setting `nome` as the program left it in the user's hive; "" when
   // it is not there.
   QString salvo(const QByteArray& nome) const;
-  QString pastaNotas() const { return m_casa.path() + QStringLiteral("/notas"); }
-  // The home, and the user's settings file in it.
+  // The home folder ($HOME; XDG_CONFIG_HOME is its "config", XDG_DATA_HOME
+  // its "data"), and the user's settings file in it.
   QString casa() const { return m_casa.path(); }
   QString hive() const;
+  QString pastaNotas() const { return casa() + QStringLiteral("/notas"); }
+
+  // From now on copies run as installed: their program folder (the build's,
+  // reached through a link) is the home's share/minivocabra/program, so the
+  // sheets the user's own are those of the home's data/minivocabra/css.
+  // False when the link cannot be made.
+  bool comoInstalado();
 
   // Starts a copy of the program; `ajuste` may change its environment first.
   // Copies still running at the end are killed.
@@ -35,5 +42,6 @@ class ProgramaEmCasa final {
 
  private:
   QTemporaryDir m_casa;
+  QString m_pastaPrograma;  // empty: the build's, found beside the program
   std::vector<std::unique_ptr<QProcess>> m_copias;
 };

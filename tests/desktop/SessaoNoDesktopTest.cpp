@@ -1,4 +1,5 @@
 #include "ClienteX.h"
+#include "DesbloqueiaFifo.h"
 #include "ProgramaEmCasa.h"
 #include "SmallDisk.h"
 
@@ -328,6 +329,41 @@ TEST_F(SessaoNoDesktop, RootWithTheSandboxOnIsToldWhyTheProgramEnds) {
   EXPECT_EQ(copia.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(copia.exitCode(), 1);
   EXPECT_FALSE(outraJanela) << "the splash or the main window showed";
+}
+
+// A pipe in place of the user's style sheet is never waited on: the entry
+// is shown without it, a message names it, and the program still ends when
+// asked.
+TEST_F(SessaoNoDesktop, APipeInPlaceOfTheUsersStyleSheetIsNamedAndTheProgramStillEnds) {
+  ASSERT_TRUE(programa.comoInstalado());
+  ASSERT_TRUE(QDir().mkpath(programa.casa() + QStringLiteral("/data/minivocabra/css")));
+  // Set free only after the waits below, so a program that hangs on it is seen.
+  const DesbloqueiaFifo fifo(programa.casa() + QStringLiteral("/data/minivocabra/css/estilo1.css"),
+                             std::chrono::seconds(3 * kPrazoMs / 1000));
+  ASSERT_TRUE(fifo.criada());
+  QProcess& copia = programa.inicia();
+  const Window principal = esperaJanelaPrincipal(copia);
+  ASSERT_NE(principal, 0u);
+
+  x.clica(x.origem(principal) + QPoint(100, 83));  // the search box
+  x.digita("abelha");
+  Window caixa = 0;
+  const bool avisou = QTest::qWaitFor(
+      [&] {
+        for (Window w : x.pilha()) {
+          if (x.titulo(w) == QStringLiteral("Dicionário Vocabra")) caixa = w;
+        }
+        return copia.state() == QProcess::NotRunning || (caixa != 0 && x.ativa() == caixa);
+      },
+      kPrazoMs);
+  EXPECT_TRUE(avisou && caixa != 0) << "no message named the pipe";
+  if (caixa != 0) x.teclas({XK_Return});
+
+  ASSERT_EQ(::kill(static_cast<pid_t>(copia.processId()), SIGTERM), 0);
+  ASSERT_TRUE(copia.waitForFinished(kPrazoMs)) << "the program did not end";
+  EXPECT_EQ(copia.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(copia.exitCode(), 0);
+  EXPECT_FALSE(fifo.precisouDesbloquear()) << "the program waited on the pipe";
 }
 
 }  // namespace

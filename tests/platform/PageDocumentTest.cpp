@@ -14,6 +14,17 @@ constexpr char kPage[] =
 class PageDocumentTest : public ::testing::Test {
  protected:
   PageDocumentTest() { doc.load(QString::fromLatin1(kPage)); }
+
+  // The page written out reads back as the same page, the element after the
+  // one written included.
+  void readsBackTheSame(const char* fragment) {
+    const QString written = doc.toHtml();
+    PageDocument again;
+    again.load(written);
+    EXPECT_EQ(again.toHtml(), written) << fragment;
+    EXPECT_TRUE(again.hasElement(QStringLiteral("box"))) << fragment;
+  }
+
   PageDocument doc;
 };
 
@@ -63,6 +74,7 @@ TEST_F(PageDocumentTest, MisNestedAndHostileFragmentsStayInsideTheElement) {
 TEST_F(PageDocumentTest, NothingAfterAnElementWithoutEndTagIsLost) {
   const char* cases[] = {
       "guarda<wbr>chuva <b>depois</b>",
+      "guarda<wbr/>chuva <b>depois</b>",
       "<embed src=\"a.swf\">chuva <b>depois</b>",
       "<video><source src=\"a.ogg\">chuva <b>depois</b></video>",
       "<video><track src=\"a.vtt\">chuva <b>depois</b></video>",
@@ -76,14 +88,42 @@ TEST_F(PageDocumentTest, NothingAfterAnElementWithoutEndTagIsLost) {
     ASSERT_TRUE(doc.setInnerHTML(QStringLiteral("Area"), QString::fromUtf8(fragment)));
     const QString inner = doc.innerHTML(QStringLiteral("Area")).value_or(QString());
     EXPECT_TRUE(inner.contains(QStringLiteral("chuva <b>depois</b>"))) << fragment << " -> " << inner.toStdString();
-    PageDocument again;
-    again.load(doc.toHtml());
-    EXPECT_EQ(again.toHtml(), doc.toHtml()) << fragment;
-    EXPECT_TRUE(again.hasElement(QStringLiteral("box"))) << fragment;
+    readsBackTheSame(fragment);
   }
   // Without children they stay as HTML writes them.
   ASSERT_TRUE(doc.setInnerHTML(QStringLiteral("Area"), QStringLiteral("<p>a<wbr></p><p>b<br><img src=\"x.gif\"></p>")));
   EXPECT_EQ(doc.innerHTML(QStringLiteral("Area")), QStringLiteral("<p>a<wbr></p><p>b<br><img src=\"x.gif\"></p>"));
+}
+
+// Whatever the text of a script, a style block or an xmp holds (the parser
+// drops control characters, so "</scrip\x01t>" is held as the script's end
+// tag, and "\x01</b>" as a style block that starts as an end tag), whatever
+// prefix an element's name has, and wherever a fragment puts a body tag, the
+// page written out reads back as the same page.
+TEST_F(PageDocumentTest, ThePageWrittenOutReadsBackTheSameWhateverItsTextHolds) {
+  const char* cases[] = {
+      "<script>x</scrip\x01t><style>p",
+      "<style>p{}</STY\x01LE><b>depois</b></style>",
+      "<style>\x01</b>{}</style><b>depois</b>",
+      "<xmp>&lt;b&gt;depois</xmp>",
+      "<plaintext>&lt;b&gt;depois",
+      "</body><div><body class=\"c\">depois",
+      "<x:script>a<b>depois</b></x:script>",
+      "<title:0>depois",
+  };
+  for (const char* fragment : cases) {
+    ASSERT_TRUE(doc.setInnerHTML(QStringLiteral("Area"), QString::fromUtf8(fragment)));
+    readsBackTheSame(fragment);
+  }
+}
+
+// A fragment nested as deep as the parser reads is still too deep inside
+// the page, which the parser would stop reading: its deepest elements give
+// only their text, and nothing after it is lost.
+TEST_F(PageDocumentTest, ADeeplyNestedFragmentKeepsItsTextAndThePageReadsBack) {
+  ASSERT_TRUE(doc.setInnerHTML(QStringLiteral("Area"), QStringLiteral("<b>").repeated(255) + QStringLiteral("depois")));
+  EXPECT_TRUE(doc.text().startsWith(QStringLiteral("depois")));
+  readsBackTheSame("255 nested elements");
 }
 
 // A preview page is a style block and spans written into an empty body.

@@ -3,10 +3,12 @@
 #include "Ansi.h"
 #include "FailingFileWriter.h"
 #include "SmallDisk.h"
+#include "StoredText.h"
 #include "TestFolders.h"
 
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
 
 #include <gtest/gtest.h>
 
@@ -48,16 +50,51 @@ class RegistryTest : public ::testing::Test {
 };
 
 TEST_F(RegistryTest, NamesAndDataSurviveTheFile) {
+  // Text as the settings store writes it: UTF-8.
+  const auto data = [](const QByteArray& name) { return "v:" + ansi::toUnicode(name).toUtf8() + " \\\""; };
   const QByteArray names[] = {ansi::fromUnicode(QStringLiteral("Classe gramatical/Regência - Cor ")),
                               ansi::fromUnicode(QStringLiteral("Título - Tipo Fonte Padrão")),
                               "quote\"d", "back\\slash", "trailing  "};
   {
     auto r = open();
-    for (const QByteArray& name : names) set(*r, HKEY_CURRENT_USER, name, "v:" + name + " \\\"");
+    for (const QByteArray& name : names) set(*r, HKEY_CURRENT_USER, name, data(name));
   }
   auto again = open();
   for (const QByteArray& name : names)
-    EXPECT_EQ(get(*again, HKEY_CURRENT_USER, name), "v:" + name + " \\\"" + '\0') << name.constData();
+    EXPECT_EQ(get(*again, HKEY_CURRENT_USER, name), data(name) + '\0') << name.constData();
+  EXPECT_TRUE(reports.empty());
+}
+
+// The file is UTF-8 throughout, accented value names included, so a text
+// editor shows it as it is and saves it whole. An older file (names in
+// Windows-1252, text in Windows-1252 or UTF-8) still reads, and any save
+// writes it as UTF-8 with the same names and text.
+TEST_F(RegistryTest, TheFileIsUtf8AndAnOlderWindows1252FileStillReads) {
+  const QString name = QStringLiteral("Classe gramatical/Regência - Cor ");
+  const QString older = QStringLiteral("/home/joão/Anotações");
+  const QString newer = QStringLiteral("Ação");
+  world.write(QStringLiteral("config/HKEY_CURRENT_USER.reg"),
+              "REGEDIT4\n\n[HKEY_CURRENT_USER\\SOFTWARE\\Corvanta\\MiniVocabra]\n\"" + ansi::fromUnicode(name) +
+                  "\"=\"FF0000\"\n\"DirNotas\"=\"" + ansi::fromUnicode(older) + "\"\n\"HistTit1\"=\"" +
+                  newer.toUtf8() + "\"\n");
+  const auto readsAsWritten = [&](IRegistry& r) {
+    EXPECT_EQ(get(r, HKEY_CURRENT_USER, ansi::fromUnicode(name)), QByteArray("FF0000", 7));
+    EXPECT_EQ(storedtext::decode(get(r, HKEY_CURRENT_USER, "DirNotas").chopped(1)), older);
+    EXPECT_EQ(storedtext::decode(get(r, HKEY_CURRENT_USER, "HistTit1").chopped(1)), newer);
+  };
+  {
+    auto r = open();
+    readsAsWritten(*r);
+    set(*r, HKEY_CURRENT_USER, "ModoBusca", "1");
+  }
+  const QByteArray file = world.read(QStringLiteral("config/HKEY_CURRENT_USER.reg"));
+  QStringDecoder utf8(QStringDecoder::Utf8);
+  const QString text = utf8.decode(file);
+  EXPECT_FALSE(utf8.hasError()) << file.constData();
+  EXPECT_TRUE(text.contains(u'"' + name + QStringLiteral("\"=\"FF0000\""))) << qPrintable(text);
+  EXPECT_TRUE(text.contains(QStringLiteral("\"DirNotas\"=\"") + older + u'"')) << qPrintable(text);
+  auto again = open();
+  readsAsWritten(*again);
   EXPECT_TRUE(reports.empty());
 }
 

@@ -1,3 +1,5 @@
+#include "DesbloqueiaFifo.h"
+#include "GuardedPage.h"
 #include "HeadlessWebEngine.h"
 #include "ProgramPaths.h"
 #include "TestFolders.h"
@@ -5,6 +7,7 @@
 #include "WebBrowser.h"
 #include "WebView.h"
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
@@ -190,6 +193,41 @@ TEST_F(WebViewTest, PagesTakeTheUsersStyleSheetAheadOfTheInstalledOneAndAsItIsNo
   EXPECT_EQ(corMostrada(), QStringLiteral("rgb(4, 5, 6)"));
   folders.write(QStringLiteral("data-home/minivocabra/css/estilo1.css"), "#t{color:rgb(7,8,9)}");
   EXPECT_EQ(corMostrada(), QStringLiteral("rgb(7, 8, 9)"));
+}
+
+
+// A pipe, or a folder, in place of a sheet or an image a page uses never
+// reaches the engine (which would wait on the pipe for ever, and the
+// program's end with it): the page is shown without it, and each is
+// reported once.
+TEST_F(WebViewTest, FilesThatAreNotRegularFilesAreNamedAndNeverWaitedOn) {
+  const QString programa = QStringLiteral("usr/share/minivocabra/program");
+  qputenv(paths::kProgramDirVariable, (folders.root() + u'/' + programa).toUtf8());
+  folders.write(programa + QStringLiteral("/css/estilo1.css"), "#t{color:rgb(1,2,3)}");
+  folders.write(programa + QStringLiteral("/f1.htm"),
+                "<html><head><link rel='stylesheet' href='css/estilo1.css'></head>"
+                "<body><p id='t'>x</p><img src='imagens/pasta.gif'></body></html>");
+  QDir().mkpath(folders.root() + u'/' + programa + QStringLiteral("/imagens/pasta.gif"));
+  QDir().mkpath(folders.dataHome() + QStringLiteral("/minivocabra/css"));
+  const QString folha = folders.dataHome() + QStringLiteral("/minivocabra/css/estilo1.css");
+  // Fed before the page's wait runs out, so an engine that waits on it
+  // goes on (and the test fails) rather than hanging.
+  const DesbloqueiaFifo fifo(folha, std::chrono::seconds(10));
+  ASSERT_TRUE(fifo.criada());
+  QSignalSpy refused(refusedPageFiles(), &RefusedPageFiles::Refused);
+  for (int vez = 0; vez < 2; ++vez) {
+    QSignalSpy rendered(view.get(), &WebView::Rendered);
+    browser.Navigate(paths::appPath() + QStringLiteral("\\f1.htm"));
+    ASSERT_TRUE(rendered.wait(20000));
+    EXPECT_TRUE(rendered.last().at(0).toBool());
+  }
+  EXPECT_FALSE(fifo.precisouDesbloquear()) << "the engine waited on the pipe";
+  QStringList named;
+  for (const QList<QVariant>& report : refused) named.append(report.at(0).toString());
+  named.sort();
+  QStringList expected{folders.root() + u'/' + programa + QStringLiteral("/imagens/pasta.gif"), folha};
+  expected.sort();
+  EXPECT_EQ(named, expected);
 }
 
 }  // namespace

@@ -15,9 +15,9 @@
 namespace {
 
 // A style sheet swapped for a named pipe while the appearance dialog is
-// open: OK neither waits on the pipe nor reads it. The pipe cannot be
-// written over either, so OK tells the folder cannot be written and the
-// dialog stays open with nothing saved.
+// open: OK neither waits on the pipe nor reads it. The pipe is not written
+// over either, so OK names it as the cause and the dialog stays open with
+// nothing saved.
 class FolhaQueEPipe : public DialogosFixture {
  protected:
   FolhaQueEPipe() {
@@ -28,7 +28,11 @@ class FolhaQueEPipe : public DialogosFixture {
     dlg->show();
     deixaRodar();
   }
-  QString folha() const { return world.programDir() + QStringLiteral("/css/estilo1.css"); }
+  QString folha(int numero = 1) const { return world.programDir() + QStringLiteral("/css/estilo%1.css").arg(numero); }
+  // Whether the one message `avisos` showed names `arquivo` as no regular file.
+  static bool nomeia(const ScriptedDialogs& avisos, const QString& arquivo) {
+    return avisos.prompts() == QStringList{LoadResString(925).arg(arquivo)};
+  }
 
   std::unique_ptr<frmConfigVerbete> dlg;
 };
@@ -41,21 +45,23 @@ TEST_F(FolhaQueEPipe, OkNeitherWaitsOnItNorReadsIt) {
   QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
   EXPECT_FALSE(fifo.precisouDesbloquear()) << "OK waited on the pipe";
   EXPECT_TRUE(dlg->isVisible());
-  ASSERT_EQ(dialogs.prompts().size(), 1);
-  EXPECT_TRUE(dialogs.prompts()[0].startsWith(LoadResString(371).section(u'%', 0, 0)));
+  EXPECT_TRUE(nomeia(dialogs, folha())) << qPrintable(dialogs.prompts().join(u'\n'));
   EXPECT_EQ(salvo(QStringLiteral("Achega - Cor ")), QStringLiteral("<nada>"));
 }
 
-// A pipe already in the first sheet's place: the check before the dialog
-// opens says the folder cannot be written, without waiting on it.
-TEST_F(FolhaQueEPipe, TheCheckBeforeTheDialogDoesNotWaitOnIt) {
-  QFile::remove(folha());
-  const DesbloqueiaFifo fifo(folha());
-  ASSERT_TRUE(fifo.criada());
-  EXPECT_FALSE(modCSS::VerificaGravacaoCSS(dialogs, true));
-  EXPECT_FALSE(fifo.precisouDesbloquear()) << "the check waited on the pipe";
-  ASSERT_EQ(dialogs.prompts().size(), 1);
-  EXPECT_TRUE(dialogs.prompts()[0].startsWith(LoadResString(371).section(u'%', 0, 0)));
+// A pipe already in a sheet's place: the check before the dialog opens
+// names it as the cause, without waiting on it.
+TEST_F(FolhaQueEPipe, TheCheckBeforeTheDialogNamesItWithoutWaitingOnIt) {
+  for (const int numero : {1, 3}) {
+    ScriptedDialogs avisos;
+    QFile::remove(folha(numero));
+    const DesbloqueiaFifo fifo(folha(numero));
+    ASSERT_TRUE(fifo.criada());
+    EXPECT_FALSE(modCSS::VerificaGravacaoCSS(avisos, true));
+    EXPECT_FALSE(fifo.precisouDesbloquear()) << "the check waited on the pipe";
+    EXPECT_TRUE(nomeia(avisos, folha(numero))) << qPrintable(avisos.prompts().join(u'\n'));
+    QFile::remove(folha(numero));
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // results list, or a page that says why the query cannot run.
 #include "frmMain.h"
 
+#include "PainelBusca.h"
+
 #include "PalavrasVazias.h"
 #include "Trim.h"
 
@@ -21,8 +23,8 @@ BuscaLista::Tipo tipoDigitado(const QString& texto) {
 }  // namespace
 
 void frmMain::limpaLblFiltros() {
-  lblFiltros.setText(QString());
-  lblFiltros.setToolTip(QString());
+  m_painelBusca->lblFiltros.setText(QString());
+  m_painelBusca->lblFiltros.setToolTip(QString());
 }
 
 void frmMain::ExecutaBusca() {
@@ -39,11 +41,11 @@ void frmMain::buscaPainel() {
   AtualizaBotoesVerbete(true);
   if (!VerificaBusca()) {
     descreveLblFiltros();
-    buscaAvancada(ObtemFiltros());
+    buscaAvancada(m_painelBusca->ObtemFiltros());
     return;
   }
   picAguarde.show();
-  const QString bruto = txtEntrada.text();
+  const QString bruto = m_painelBusca->txtEntrada.text();
   if (trim::blanks(bruto).isEmpty()) {
     m_browser.MostraLista(kPaginaDigite, {});
     lista.DesmarcaLista();
@@ -63,16 +65,16 @@ void frmMain::descreveLblFiltros() {
     return;
   }
   const QFontMetrics medida = fontMetrics();
-  const int largura = lblFiltros.width();
+  const int largura = m_painelBusca->lblFiltros.width();
   if (medida.horizontalAdvance(d) <= largura) {
-    lblFiltros.setText(d);
-    lblFiltros.setToolTip(QString());
+    m_painelBusca->lblFiltros.setText(d);
+    m_painelBusca->lblFiltros.setToolTip(QString());
     return;
   }
   qsizetype n = d.size();
   while (n > 0 && medida.horizontalAdvance(d.left(n)) >= largura - kMargemLblFiltros) --n;
-  lblFiltros.setText(d.left(n) + QStringLiteral(" ..."));
-  lblFiltros.setToolTip(d);
+  m_painelBusca->lblFiltros.setText(d.left(n) + QStringLiteral(" ..."));
+  m_painelBusca->lblFiltros.setToolTip(d);
 }
 
 // The words, prefix and suffix that the page and the results list mark.
@@ -88,14 +90,14 @@ void frmMain::recusaLetraUnica() {
 
 // The advanced panel's cases, the first that holds.
 void frmMain::buscaAvancada(const QString& filtros) {
-  const QString bruto = txtEntrada.text();
+  const QString bruto = m_painelBusca->txtEntrada.text();
   const QString t = trim::blanks(bruto);
-  const bool inicio = chkAvancada[0].isChecked();
-  const bool fim = chkAvancada[1].isChecked();
-  const bool texto = chkAvancada[2].isChecked();
+  const bool inicio = m_painelBusca->chkAvancada[0].isChecked();
+  const bool fim = m_painelBusca->chkAvancada[1].isChecked();
+  const bool texto = m_painelBusca->chkAvancada[2].isChecked();
   const bool par = inicio && fim;
-  const QString t1 = txtEntrada1.text();
-  const QString t2 = txtEntrada2.text();
+  const QString t1 = m_painelBusca->txtEntrada1.text();
+  const QString t2 = m_painelBusca->txtEntrada2.text();
   if (!filtros.isEmpty() && t.isEmpty() && !inicio && !fim && !texto) {
     defineDestaque({}, {}, {});
     pesquisaResultados(BuscaLista::Tipo::Reversa, QStringLiteral("*"), filtros);
@@ -122,12 +124,12 @@ void frmMain::buscaAvancada(const QString& filtros) {
 
 // The searches through the entries' text (box 2 ticked).
 void frmMain::buscaNoTexto(const QString& filtros) {
-  const QString bruto = txtEntrada.text();
-  const bool inicio = chkAvancada[0].isChecked();
-  const bool fim = chkAvancada[1].isChecked();
+  const QString bruto = m_painelBusca->txtEntrada.text();
+  const bool inicio = m_painelBusca->chkAvancada[0].isChecked();
+  const bool fim = m_painelBusca->chkAvancada[1].isChecked();
   if (inicio && fim) {
-    const QString t1 = txtEntrada1.text();
-    const QString t2 = txtEntrada2.text();
+    const QString t1 = m_painelBusca->txtEntrada1.text();
+    const QString t2 = m_painelBusca->txtEntrada2.text();
     defineDestaque({}, t1, t2);
     if (t1.size() <= 1 && t2.size() <= 1) {
       recusaLetraUnica();

@@ -2,6 +2,8 @@
 // beside the pointer, or a flexible search without filters.
 #include "frmMain.h"
 
+#include "PainelBusca.h"
+
 #include "Trim.h"
 
 namespace {
@@ -27,6 +29,21 @@ QString limpaPalavraClicada(const QString& palavra) {
 }
 
 }  // namespace
+
+// The abbreviation tip: a box holding one label, hidden, and its timer.
+void frmMain::criaTipAbreviatura() {
+  picTipAbrev.setGeometry(0, 0, 120, 20);
+  picTipAbrev.setFocusPolicy(Qt::ClickFocus);
+  txtTipAbrev.setGeometry(0, 0, 120, 20);
+  txtTipAbrev.setTextFormat(Qt::PlainText);
+  txtTipAbrev.setStyleSheet(QStringLiteral("background: #FFFFE1; border: 1px solid #8CA2C7;"));
+  txtTipAbrev.setAlignment(Qt::AlignCenter);
+  txtTipAbrev.setMouseTracking(true);  // its moves reach the box
+  picTipAbrev.hide();
+  connect(&picTipAbrev, &VbControl::MouseMove, this, [this] { picTipAbrev_MouseMove(); });
+  connect(&picTipAbrev, &VbControl::LostFocus, &picTipAbrev, &QWidget::hide);
+  connect(&tmrTip, &VbTimer::Timer, this, &frmMain::tmrTip_Timer);
+}
 
 void frmMain::TrataPalavraClicada(QString& palavra) {
   try {

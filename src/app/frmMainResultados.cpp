@@ -2,6 +2,8 @@
 // and a pick in the list.
 #include "frmMain.h"
 
+#include "PainelBusca.h"
+
 #include "ResourceStrings.h"
 
 #include <optional>
@@ -61,6 +63,7 @@ QStringList paresTextos(const CasoBusca& caso) {
 
 void frmMain::ligaResultados() {
   lista2.DefineBusca({[this] { return m_buscaLista.somados; }, [this] { return height() * twipsPorPixelY(); }});
+  connect(&m_painelBusca->btBuscar, &QPushButton::clicked, this, &frmMain::btBuscar_Click);
   connect(&lista2, &CList::RetornoBusca, this, &frmMain::lista2_RetornoBusca);
   connect(&lista2, &CList::NaoEncontrado, this, &frmMain::lista2_NaoEncontrado);
   connect(&lista2, qOverload<const QString&, std::int32_t>(&CList::SelecionaItem), this,
@@ -68,7 +71,7 @@ void frmMain::ligaResultados() {
 }
 
 void frmMain::pesquisaResultados(BuscaLista::Tipo tipo, const QString& texto, const QString& filtros) {
-  m_buscaLista = {tipo, texto, filtros, !filtros.isEmpty() && chkAvancada[3].isChecked()};
+  m_buscaLista = {tipo, texto, filtros, !filtros.isEmpty() && m_painelBusca->chkAvancada[3].isChecked()};
   executaBuscaLista();
 }
 
@@ -84,16 +87,17 @@ void frmMain::executaBuscaLista() {
 }
 
 ResultadosLista frmMain::resultadosAtuais() const {
-  return {m_buscaLista, lblDescricaoPesquisa.text(), lblFiltros.text(), lblFiltros.toolTip()};
+  return {m_buscaLista, m_painelBusca->lblDescricaoPesquisa.text(), m_painelBusca->lblFiltros.text(),
+          m_painelBusca->lblFiltros.toolTip()};
 }
 
 // A page recorded before any search leaves the list and its captions as
 // they are: there is no search of its own to show.
 void frmMain::restauraResultados(const ResultadosLista& resultados) {
   if (resultados.busca.tipo == BuscaLista::Tipo::Nenhuma) return;
-  lblDescricaoPesquisa.setText(resultados.legenda);
-  lblFiltros.setText(resultados.legendaFiltros);
-  lblFiltros.setToolTip(resultados.dicaFiltros);
+  m_painelBusca->lblDescricaoPesquisa.setText(resultados.legenda);
+  m_painelBusca->lblFiltros.setText(resultados.legendaFiltros);
+  m_painelBusca->lblFiltros.setToolTip(resultados.dicaFiltros);
   if (resultados.busca == m_buscaLista) return;
   m_buscaLista = resultados.busca;
   const BuscaLista busca = m_buscaLista;  // a copy, as in executaBuscaLista

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PainelBusca.h"
 #include "frmMain.h"
 
 #include <array>
@@ -41,20 +42,9 @@ class frmMainTeste final {
   ImageControl* const ImgResize = &janela.ImgResize;
   const std::array<ImageControl*, 3> imgFundo = {&janela.imgFundo[0], &janela.imgFundo[1], &janela.imgFundo[2]};
 
-  // The search panel and the lists.
-  QLineEdit* const txtEntrada = &janela.txtEntrada;
-  QLineEdit* const txtEntrada1 = &janela.txtEntrada1;
-  QLineEdit* const txtEntrada2 = &janela.txtEntrada2;
-  const std::array<QCheckBox*, 4> chkAvancada = {&janela.chkAvancada[0], &janela.chkAvancada[1],
-                                                 &janela.chkAvancada[2], &janela.chkAvancada[3]};
-  QComboBox* const cmbFiltro = &janela.cmbFiltro;
-  QListWidget* const lstFiltros = &janela.lstFiltros;
-  ImageControl* const imgAvancada = &janela.imgAvancada;
-  ImageControl* const imgFechar = &janela.imgFechar;
-  QPushButton* const btBuscar = &janela.btBuscar;
+  // The search panel, the list tabs and the lists.
+  PainelBusca& painelBusca = *janela.m_painelBusca;
   const std::array<ImageControl*, 2> imgBtSelLista = {&janela.imgBtSelLista[0], &janela.imgBtSelLista[1]};
-  QLabel* const lblDescricaoPesquisa = &janela.lblDescricaoPesquisa;
-  QLabel* const lblFiltros = &janela.lblFiltros;
   PictureBox* const PicLista = &janela.PicLista;
   PictureBox* const picLista2 = &janela.picLista2;
   PictureBox* const imgLetras = &janela.imgLetras;
@@ -92,7 +82,6 @@ class frmMainTeste final {
   void TrataPalavraClicada(QString& palavra) { janela.TrataPalavraClicada(palavra); }
   void selecionaLista(std::int16_t num) { janela.selecionaLista(num); }
   bool VerificaBusca() const { return janela.VerificaBusca(); }
-  QString ObtemFiltros() const { return janela.ObtemFiltros(); }
   QString DescreveFiltros() const { return janela.DescreveFiltros(); }
   QString MontaAlternativas(const QString& palavra, std::int32_t ID) { return janela.MontaAlternativas(palavra, ID); }
   QString ExpandeFormasFrase(const QString& frase) { return janela.ExpandeFormasFrase(frase); }

@@ -4,6 +4,7 @@
 #include "frmMain.h"
 
 #include "AbasLista.h"
+#include "ExecutorBusca.h"
 #include "PainelBusca.h"
 #include "ProcJanela.h"
 #include "ResourceImages.h"
@@ -54,7 +55,8 @@ void fundo(ImageControl& peca, int left, int top, int width, int height) {
 frmMain::frmMain(Servicos servicos, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       m_servicos(std::move(servicos)),
-      m_painelBusca(criaPainelBusca()) {
+      m_painelBusca(criaPainelBusca()),
+      m_executorBusca(criaExecutorBusca()) {
   setWindowTitle(QStringLiteral("Minivocabra"));
   setWindowIcon(QIcon(QPixmap::fromImage(res::LoadResPicture(QStringLiteral("ICONE")))));
   resize(LarguraProjeto, AlturaProjeto);

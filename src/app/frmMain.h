@@ -13,7 +13,6 @@
 #include "ImageControl.h"
 #include "PictureBox.h"
 #include "ResourceImages.h"
-#include "ResultadosLista.h"
 #include "Servicos.h"
 #include "VbTimer.h"
 #include "WindowScreen.h"
@@ -30,6 +29,7 @@
 #include <utility>
 #include <vector>
 
+class ExecutorBusca;
 class PainelBusca;
 class ProcJanela;
 class QLineEdit;
@@ -52,15 +52,15 @@ class QPainter;
 //   frmMainVerbete.cpp           showing an entry, the typed look-up, the list switch
 //   frmMainTeclado.cpp           the keyboard and the timers it arms, the Tab
 //                                order and the focus frame
-//   frmMainBusca.cpp             the search executor
-//   frmMainFiltros.cpp           the filters' description and the caption
-//   frmMainResultados.cpp        the results list's searches and events
+//   frmMainResultados.cpp        the search executor's binding, the search
+//                                button and the results list's events
 //   frmMainPalavraClicada.cpp    a clicked word and the abbreviation tip
 //   frmMainLayout.cpp            the layout at the window's size and its painting
 //   frmMainChrome.cpp            hover skins, the window buttons, drag and resize
 //   frmMainMenus.cpp             the toolbar's menus and the command dispatcher
-// The search panel (PainelBusca) is an object of its own, whose controls
-// are the window's children. Tests reach its insides through frmMainTeste.h.
+// The search panel (PainelBusca) and the search executor (ExecutorBusca)
+// are objects of their own; the panel's controls are the window's children.
+// Tests reach its insides through frmMainTeste.h.
 class frmMain final : public QWidget, public IJanelaPrincipal {
   Q_OBJECT
 
@@ -267,8 +267,6 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   QRect anelFoco() const;
   void atualizaAnelFoco();
   void desenhaAnelFoco(QPainter& pintor) const;
-  // Whether typing alone may look a word up (the plain search).
-  bool VerificaBusca() const;
   void Form_KeyDown(int& KeyCode, int Shift);
   void Form_KeyUp(int& KeyCode, int& Shift);
   void txtEntrada_KeyDown(int& KeyCode, int Shift);
@@ -287,35 +285,11 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   void tmrListaCarga_Timer();
   void m_EscolheLetra_SelecionaLetra(const QString& letra);
 
-  // --- The search executor (frmMainBusca.cpp): one search on the results
-  // list, or the page that says why the query cannot run.
-  void ExecutaBusca();
-  void btBuscar_Click() { ExecutaBusca(); }
-  void buscaPainel();
-  void descreveLblFiltros();
-  void buscaAvancada(const QString& filtros);
-  void buscaNoTexto(const QString& filtros);
-  void defineDestaque(const QString& palavras, const QString& iniciada, const QString& terminada);
-  void recusaLetraUnica();
-  void limpaLblFiltros();
-
-  // --- The filters (frmMainFiltros.cpp).
-  QString DescreveFiltros() const;
-  static QString FormataNumVerbetes(std::int32_t n);
-  void SubstituiMarcadores(int id, const QStringList& pares);
-
-  // --- The results list's searches and events (frmMainResultados.cpp).
-  // Every search on the results list goes through pesquisaResultados, which
-  // keeps it in m_buscaLista; the filters are summed when the sum box is
-  // ticked.
+  // --- The search executor and the results list's events
+  // (frmMainResultados.cpp): the window's handlers pass them on.
+  std::unique_ptr<ExecutorBusca> criaExecutorBusca();
   void ligaResultados();
-  void pesquisaResultados(BuscaLista::Tipo tipo, const QString& texto, const QString& filtros);
-  void executaBuscaLista();
-  // What the results list shows, for the history's list pages.
-  ResultadosLista resultadosAtuais() const;
-  // Brings the results list and its captions back to those of a list page
-  // of the history; the list's search runs again only when it differs.
-  void restauraResultados(const ResultadosLista& resultados);
+  void btBuscar_Click();
   void lista2_RetornoBusca(const QString& palavra, const QString& strLista, std::int32_t tamLista,
                            std::int16_t tipoPesquisa);
   void lista2_NaoEncontrado(const QString& palavra, std::int16_t tipoPesquisa);
@@ -465,6 +439,8 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   // The user's web browser, for addresses outside the program.
   std::shared_ptr<IWebOpener> m_abreWeb = servicoOuReal<QtWebOpener>(m_servicos.abreWeb);
   CBrowser m_browser{dependenciasBrowser()};
+  // Runs the searches of the panel on lista2 and shows their pages.
+  std::unique_ptr<ExecutorBusca> m_executorBusca;
   // The window system's move and resize loops, and the popup menus.
   std::shared_ptr<IWindowDrag> m_arrastaJanela = servicoOuReal<QtWindowDrag>(m_servicos.arrastaJanela);
   std::shared_ptr<IPopupMenu> m_menusPopup = servicoOuReal<QtPopupMenu>(m_servicos.menusPopup);
@@ -492,9 +468,6 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   std::int32_t m_idPedido = -1;
   bool m_TeclaLista = false;
   bool m_SemVerbete = false;
-  // The search the results list holds (the last one started on it).
-  BuscaLista m_buscaLista;
-  // The search panel and the abbreviation tip.
-  bool m_buscaPalavraClicada = false;
+  // The abbreviation tip's ticks.
   std::int16_t m_contaTip = 0;
 };

@@ -3,6 +3,7 @@
 // it draws for the controls that draw none.
 #include "frmMain.h"
 
+#include "ExecutorBusca.h"
 #include "FocusFrame.h"
 #include "PainelBusca.h"
 #include "VirtualKeys.h"
@@ -164,15 +165,6 @@ void frmMain::atualizaAnelFoco() {
   m_anelFoco = anel;
 }
 
-bool frmMain::VerificaBusca() const {
-  const PainelBusca& p = *m_painelBusca;
-  if (p.modoBusca() == 0) return true;
-  // The advanced panel: only with the word list shown, no option ticked
-  // and no filter on.
-  return PicLista.isVisible() && !p.chkAvancada[0].isChecked() && !p.chkAvancada[1].isChecked() &&
-         !p.chkAvancada[2].isChecked() && (p.cmbFiltro.currentIndex() == 0 || DescreveFiltros().isEmpty());
-}
-
 // A letter typed where the search field is not: the field takes it, in the
 // case Caps Lock and Shift give; a key above the letters empties the field.
 void frmMain::digitaEmCampo(QLineEdit& campo, int KeyCode, int Shift) {
@@ -193,7 +185,7 @@ void frmMain::Form_KeyDown(int& KeyCode, int Shift) {
   if (ativo == &txtNota) return;
   if (ativo == &m_painelBusca->txtEntrada && KeyCode == vk::Enter) {
     const QString texto = m_painelBusca->txtEntrada.text();
-    if (VerificaBusca()) {
+    if (m_executorBusca->VerificaBusca()) {
       if (texto.isEmpty()) return;
       // One fetch of the entry found: its headword tells whether the text
       // names it, and it is then shown as fetched.
@@ -203,10 +195,10 @@ void frmMain::Form_KeyDown(int& KeyCode, int Shift) {
         QString palavra;
         MostraVerbeteID(id, palavra, true, true, verbete);
       } else {
-        ExecutaBusca();
+        m_executorBusca->ExecutaBusca();
       }
     } else {
-      ExecutaBusca();
+      m_executorBusca->ExecutaBusca();
     }
     if (picLista2.isVisible()) picLista2.setFocus();
     if (PicLista.isVisible()) PicLista.setFocus();
@@ -223,10 +215,10 @@ void frmMain::Form_KeyDown(int& KeyCode, int Shift) {
 void frmMain::redirecionaTecla(const QWidget* ativo, int& KeyCode, int Shift) {
   PainelBusca& p = *m_painelBusca;
   const bool parCampos = p.parCampos();
-  if (ativo != &p.txtEntrada && (VerificaBusca() || !parCampos)) {
+  if (ativo != &p.txtEntrada && (m_executorBusca->VerificaBusca() || !parCampos)) {
     digitaEmCampo(p.txtEntrada, KeyCode, Shift);
     if (KeyCode >= kLetraA) KeyCode = 0;  // the key was the field's, not the list's
-  } else if (ativo != &p.txtEntrada1 && ativo != &p.txtEntrada2 && !VerificaBusca() && parCampos) {
+  } else if (ativo != &p.txtEntrada1 && ativo != &p.txtEntrada2 && !m_executorBusca->VerificaBusca() && parCampos) {
     digitaEmCampo(p.txtEntrada1, KeyCode, Shift);
     if (KeyCode >= kLetraA) KeyCode = 0;
   }
@@ -257,7 +249,7 @@ void frmMain::txtEntrada_KeyDown(int& KeyCode, int Shift) {
     tmrBusca.setEnabled(false);
   } else if (ehTeclaLista(KeyCode)) {
     KeyCode = 0;
-  } else if (KeyCode != vk::Left && KeyCode != vk::Right && VerificaBusca()) {
+  } else if (KeyCode != vk::Left && KeyCode != vk::Right && m_executorBusca->VerificaBusca()) {
     tmrBusca.setEnabled(false);
     tmrBusca.setEnabled(true);
   }

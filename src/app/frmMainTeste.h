@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ExecutorBusca.h"
 #include "PainelBusca.h"
 #include "frmMain.h"
 
@@ -42,8 +43,9 @@ class frmMainTeste final {
   ImageControl* const ImgResize = &janela.ImgResize;
   const std::array<ImageControl*, 3> imgFundo = {&janela.imgFundo[0], &janela.imgFundo[1], &janela.imgFundo[2]};
 
-  // The search panel, the list tabs and the lists.
+  // The search panel and executor, the list tabs and the lists.
   PainelBusca& painelBusca = *janela.m_painelBusca;
+  ExecutorBusca& executorBusca = *janela.m_executorBusca;
   const std::array<ImageControl*, 2> imgBtSelLista = {&janela.imgBtSelLista[0], &janela.imgBtSelLista[1]};
   PictureBox* const PicLista = &janela.PicLista;
   PictureBox* const picLista2 = &janela.picLista2;
@@ -81,11 +83,8 @@ class frmMainTeste final {
   void BuscaPalavraDigitada(const QString& texto) { janela.BuscaPalavraDigitada(texto); }
   void TrataPalavraClicada(QString& palavra) { janela.TrataPalavraClicada(palavra); }
   void selecionaLista(std::int16_t num) { janela.selecionaLista(num); }
-  bool VerificaBusca() const { return janela.VerificaBusca(); }
-  QString DescreveFiltros() const { return janela.DescreveFiltros(); }
   QString MontaAlternativas(const QString& palavra, std::int32_t ID) { return janela.MontaAlternativas(palavra, ID); }
   QString ExpandeFormasFrase(const QString& frase) { return janela.ExpandeFormasFrase(frase); }
-  static QString FormataNumVerbetes(std::int32_t n) { return frmMain::FormataNumVerbetes(n); }
   static QString limpaVerbete(const QString& verbete) { return frmMain::limpaVerbete(verbete); }
   static QString limpaVerbete1(const QString& verbete) { return frmMain::limpaVerbete1(verbete); }
 };

@@ -1,5 +1,6 @@
 #include "PainelBusca.h"
 
+#include "ManejaPainel.h"
 #include "VirtualKeys.h"
 
 #include <QTest>
@@ -20,13 +21,8 @@ class PainelBuscaTest : public ::testing::Test {
     janela.show();
   }
 
-  void abre(bool filtroLigado) {
-    painel.cmbFiltro.setCurrentIndex(filtroLigado ? 1 : 0);
-    emit painel.imgAvancada.Click();
-  }
-  void marcaFiltros(std::initializer_list<int> itens) {
-    for (int i : itens) painel.lstFiltros.item(i)->setCheckState(Qt::Checked);
-  }
+  void abre(bool filtroLigado) { manejaPainel::abreAvancada(painel, filtroLigado); }
+  void marcaFiltros(std::initializer_list<int> itens) { manejaPainel::marcaFiltros(painel, itens); }
 
   QWidget janela;
   std::vector<bool> espacos;  // each hand-over of the space below the letter picker: true to the filters
@@ -90,7 +86,7 @@ TEST_F(PainelBuscaTest, OpeningWithTheFilterOnGivesTheSpaceToTheFilters) {
 TEST_F(PainelBuscaTest, StartsWithAndEndsWithSwitchToThePairOfFieldsAndBack) {
   abre(false);
   painel.txtEntrada.setText(QStringLiteral("cas"));
-  for (int i : {0, 1}) painel.chkAvancada[static_cast<std::size_t>(i)].click();
+  manejaPainel::marcaOpcoes(painel, {0, 1});
   EXPECT_TRUE(painel.parCampos());
   EXPECT_FALSE(painel.txtEntrada.isVisible());
   EXPECT_TRUE(painel.txtEntrada2.isVisible());

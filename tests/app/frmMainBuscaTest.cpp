@@ -1,5 +1,6 @@
 #include "FakeMiniVocabraDB.h"
 #include "JanelaTeste.h"
+#include "ManejaPainel.h"
 #include "ResourceImages.h"
 #include "ResourceStrings.h"
 
@@ -39,28 +40,15 @@ class frmMainBusca : public JanelaTeste {
     t->painelBusca.txtEntrada.setText(texto);
     t->painelBusca.btBuscar.click();
   }
-  void abreAvancada(bool filtroLigado) {
-    t->painelBusca.cmbFiltro.setCurrentIndex(filtroLigado ? 1 : 0);
-    emit t->painelBusca.imgAvancada.Click();
-  }
-  void marcaFiltros(std::initializer_list<int> itens) {
-    for (int i : itens) t->painelBusca.lstFiltros.item(i)->setCheckState(Qt::Checked);
-  }
-  void marcaOpcoes(std::initializer_list<int> caixas) {
-    for (int i : caixas) t->painelBusca.chkAvancada[static_cast<std::size_t>(i)].click();
-  }
+  void abreAvancada(bool filtroLigado) { manejaPainel::abreAvancada(t->painelBusca, filtroLigado); }
+  void marcaFiltros(std::initializer_list<int> itens) { manejaPainel::marcaFiltros(t->painelBusca, itens); }
+  void marcaOpcoes(std::initializer_list<int> caixas) { manejaPainel::marcaOpcoes(t->painelBusca, caixas); }
 
   FakeMiniVocabraDB* componente = nullptr;
   std::unique_ptr<frmMain> janela;
   std::optional<frmMainTeste> t;
   std::unique_ptr<QSignalSpy> paginas;
 };
-
-TEST_F(frmMainBusca, BlanksOnlyShowTheHintPageAndAskNothing) {
-  busca(QStringLiteral("  "));
-  EXPECT_TRUE(ultimaPagina().contains(QStringLiteral("Para procurar um verbete")));
-  EXPECT_TRUE(chamadas("Pesquisa").isEmpty());
-}
 
 TEST_F(frmMainBusca, AMaskInTheSimplePanelListsItsResultsWithPageAndCaption) {
   componente->resultados[QStringLiteral("mascara:ca*o")] = {4};
@@ -75,63 +63,6 @@ TEST_F(frmMainBusca, AMaskInTheSimplePanelListsItsResultsWithPageAndCaption) {
   EXPECT_EQ(t->painelBusca.lblDescricaoPesquisa.text(),
             QStringLiteral("Resultado da busca de palavras iniciadas por “ca” e  terminadas em “o”  (1 verbete)."));
   EXPECT_TRUE(t->painelBusca.lblFiltros.text().isEmpty());
-}
-
-TEST_F(frmMainBusca, AFlexibleSearchThatFindsNothingShowsTheNotFoundPage) {
-  busca(QStringLiteral("xyz"));
-  EXPECT_TRUE(ultimaPagina().contains(QStringLiteral("Não foi encontrado o verbete")));
-  EXPECT_EQ(t->painelBusca.lblDescricaoPesquisa.text(), QStringLiteral("Não foi encontrado o verbete “xyz”."));
-  EXPECT_FALSE(t->picAguarde->isVisible());
-  EXPECT_TRUE(t->PicLista->isVisible());  // the results list is not switched to
-}
-
-TEST_F(frmMainBusca, HostileTextStaysTextInPageAndCaption) {
-  busca(QStringLiteral("<img src=x onerror=alert(1)>"));
-  EXPECT_FALSE(ultimaPagina().contains(QStringLiteral("<img")));
-  EXPECT_EQ(t->painelBusca.lblDescricaoPesquisa.textFormat(), Qt::PlainText);
-}
-
-TEST_F(frmMainBusca, FilterCodesAndDescription) {
-  marcaFiltros({7, 10});  // "Preposição", "Verbo"
-  EXPECT_EQ(t->painelBusca.ObtemFiltros(), QString());  // the filter is off
-  abreAvancada(true);
-  EXPECT_EQ(t->painelBusca.ObtemFiltros(), QStringLiteral("9;13;"));
-  marcaFiltros({0});
-  t->painelBusca.chkAvancada[3].setChecked(true);
-  EXPECT_EQ(t->DescreveFiltros(), QStringLiteral("Filtro: Adjetivo | Preposição | Verbo (filtros somados)"));
-  EXPECT_EQ(frmMainTeste::FormataNumVerbetes(0), QStringLiteral("0 verbete"));
-  EXPECT_EQ(frmMainTeste::FormataNumVerbetes(2), QStringLiteral("2 verbetes"));
-}
-
-TEST_F(frmMainBusca, FiltersAloneRunTheFilterOnlyQuery) {
-  abreAvancada(true);
-  marcaFiltros({3, 6});  // codes 4 and 7
-  EXPECT_FALSE(t->VerificaBusca());
-  busca(QString());
-  EXPECT_EQ(chamadas("PesquisaReversa(*)").size(), 1);
-  EXPECT_EQ(chamadas("DefineFiltro"), QStringList({"DefineFiltro(0,0)", "DefineFiltro(3,12)", "DefineFiltro(2,15)",
-                                                   "DefineFiltro(1,0)"}));
-  EXPECT_TRUE(ultimaPagina().contains(QStringLiteral("nenhum verbete")));
-  EXPECT_EQ(t->painelBusca.lblDescricaoPesquisa.text(),
-            QStringLiteral("Resultado da aplicação do filtro  (nenhum verbete)."));
-  EXPECT_TRUE(t->painelBusca.lblFiltros.text().startsWith(QStringLiteral("Filtro: Conjunção")));
-}
-
-TEST_F(frmMainBusca, AdvancedPanelWithNothingTickedSearchesAsTheSimpleOne) {
-  abreAvancada(false);
-  EXPECT_TRUE(t->VerificaBusca());
-  busca(QStringLiteral("casa"));
-  EXPECT_EQ(chamadas("PesquisaFlexivel(casa)").size(), 1);
-}
-
-TEST_F(frmMainBusca, OneLetterInTheEntriesTextIsRefused) {
-  abreAvancada(false);
-  marcaOpcoes({0, 1, 2});
-  t->painelBusca.txtEntrada1.setText(QStringLiteral("a"));
-  t->painelBusca.txtEntrada2.setText(QStringLiteral("b"));
-  t->painelBusca.btBuscar.click();
-  EXPECT_TRUE(ultimaPagina().contains(QStringLiteral("apenas uma letra")));
-  EXPECT_TRUE(chamadas("Pesquisa").isEmpty());
 }
 
 // The stop-word pages leave no entry on screen: the note being edited is
@@ -155,39 +86,6 @@ TEST_F(frmMainBusca, TheStopWordPagesSaveTheOpenNoteAndCloseItsBox) {
     ++id;
   }
   EXPECT_TRUE(chamadas("Pesquisa").isEmpty());
-}
-
-TEST_F(frmMainBusca, StartsWithInTheEntriesTextDropsTheStarsAndAppendsOne) {
-  abreAvancada(false);
-  marcaOpcoes({0, 2});
-  busca(QStringLiteral("ca*sa*"));
-  EXPECT_EQ(chamadas("PesquisaReversa(casa*)").size(), 1);
-  QString palavra, iniciada, terminada;
-  t->lista2.getPalavraBusca(palavra, iniciada, terminada);
-  EXPECT_EQ(iniciada, QStringLiteral("ca*sa*"));
-}
-
-TEST_F(frmMainBusca, AFullTextQueryJoinsItsWordsWithPlus) {
-  abreAvancada(false);
-  marcaOpcoes({2});
-  busca(QStringLiteral("amor paixão"));
-  EXPECT_EQ(chamadas("PesquisaReversa(amor +paixão)").size(), 1);
-}
-
-TEST_F(frmMainBusca, AFailingComponentEndsTheSearchQuietly) {
-  abreAvancada(false);
-  marcaOpcoes({2});
-  componente->falhaEm = QStringLiteral("ObtemFormas");
-  EXPECT_NO_THROW(busca(QStringLiteral("amor paixão")));
-  EXPECT_FALSE(t->picAguarde->isVisible());
-}
-
-TEST_F(frmMainBusca, AWideFilterCaptionIsCutAndItsTooltipHoldsAll) {
-  abreAvancada(true);
-  marcaFiltros({0, 1, 2, 3, 4, 5, 6});
-  busca(QString());
-  EXPECT_TRUE(t->painelBusca.lblFiltros.text().endsWith(QStringLiteral(" ...")));
-  EXPECT_EQ(t->painelBusca.lblFiltros.toolTip(), t->DescreveFiltros());
 }
 
 }  // namespace

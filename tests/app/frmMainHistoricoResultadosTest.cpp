@@ -65,7 +65,7 @@ class frmMainHistoricoResultados : public JanelaTeste {
 
   // The page, the list and its caption count the same entries.
   static void concordam(const Tela& tela) {
-    const QString quantos = frmMainTeste::FormataNumVerbetes(tela.entradas);
+    const QString quantos = ExecutorBusca::FormataNumVerbetes(tela.entradas);
     EXPECT_TRUE(tela.pagina.contains(quantos)) << quantos.toStdString();
     EXPECT_TRUE(tela.legenda.endsWith(u'(' + quantos + QStringLiteral(")."))) << tela.legenda.toStdString();
   }

@@ -213,7 +213,7 @@ void BM_TickAtePaginaPintada(benchmark::State& state) {
   frmMainTeste t(*mesa.janela);
   mede(state, [&](std::size_t i) {
     t.tmrLista->setEnabled(false);
-    t.txtEntrada->setText(mesa.palavras[i % mesa.palavras.size()]);
+    t.painelBusca.txtEntrada.setText(mesa.palavras[i % mesa.palavras.size()]);
     espera(350);  // the timer's interval after the last key
     return doTickAPintura(*visao, *t.tmrBusca);
   });
@@ -258,11 +258,11 @@ void BM_PaginaResultadosPintada(benchmark::State& state) {
   mede(state, [&](std::size_t i) {
     espera(400);  // the previous search's follow-up (the results list shows its first entry) settles
     t.tmrLista->setEnabled(false);
-    t.txtEntrada->setText(kBuscas[i % std::size(kBuscas)]);
+    t.painelBusca.txtEntrada.setText(kBuscas[i % std::size(kBuscas)]);
     pagina = false;
     QElapsedTimer relogio;
     relogio.start();
-    double ms = ateAPintura(*visao, [&] { t.btBuscar->click(); }, [&] { return pagina; });
+    double ms = ateAPintura(*visao, [&] { t.painelBusca.btBuscar.click(); }, [&] { return pagina; });
     if (ms >= 0 && !linhas()) {
       while (!linhas() && relogio.elapsed() < 5000) QCoreApplication::processEvents();
       ms = static_cast<double>(relogio.nsecsElapsed()) / 1e6;

@@ -3,6 +3,9 @@
 // twips, its painting and its window events.
 #include "frmMain.h"
 
+#include "AbasLista.h"
+#include "ExecutorBusca.h"
+#include "PainelBusca.h"
 #include "ProcJanela.h"
 #include "ResourceImages.h"
 #include "ResourceStrings.h"
@@ -35,10 +38,25 @@ void desenhaAviso(PictureBox& caixa, const QString& texto) {
   s.Print(texto);
 }
 
+// A background piece: the panel's colour inside a thin frame.
+void fundo(ImageControl& peca, int left, int top, int width, int height) {
+  QPixmap imagem(width, height);
+  imagem.fill(QColor(223, 230, 242));
+  QPainter pintor(&imagem);
+  pintor.setPen(QColor(221, 221, 216));
+  pintor.drawRect(0, 0, width - 1, height - 1);
+  pintor.end();
+  peca.setGeometry(left, top, width, height);
+  peca.setPicture(imagem, false);
+}
+
 }  // namespace
 
 frmMain::frmMain(Servicos servicos, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_servicos(std::move(servicos)) {
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      m_servicos(std::move(servicos)),
+      m_painelBusca(criaPainelBusca()),
+      m_executorBusca(criaExecutorBusca()) {
   setWindowTitle(QStringLiteral("Minivocabra"));
   setWindowIcon(QIcon(QPixmap::fromImage(res::LoadResPicture(QStringLiteral("ICONE")))));
   resize(LarguraProjeto, AlturaProjeto);
@@ -63,7 +81,9 @@ void frmMain::criaControles() {
   imgMove.setGeometry(0, 0, 392, 43);
   imgMove.setObjectName(QStringLiteral("imgMove"));
   criaBarraFerramentas();
-  criaPainelBusca();
+  criaAbas();
+  criaFundos();
+  criaTipAbreviatura();
 
   PicLista.setGeometry(6, 210, 253, 397);
   picLista2.setGeometry(6, 210, 253, 397);
@@ -119,25 +139,40 @@ void frmMain::criaBarraFerramentas() {
   ImgResize.setCursor(Qt::SizeFDiagCursor);
 }
 
-void frmMain::criaPainelBusca() {
-  txtEntrada.setGeometry(36, 75, 194, 16);
-  txtEntrada.setFrame(false);
-  const std::array<QPoint, 4> caixas = {QPoint(44, 98), QPoint(44, 116), QPoint(44, 135), QPoint(47, 267)};
-  for (std::size_t i = 0; i < caixas.size(); ++i) {
-    chkAvancada[i].setGeometry(QRect(caixas[i], QSize(12, 13)));
-    chkAvancada[i].hide();
+// Made before the controls that stack above it; what it changes of the
+// window is made by then.
+std::unique_ptr<PainelBusca> frmMain::criaPainelBusca() {
+  return std::make_unique<PainelBusca>(
+      *this, PainelBusca::Dependencias{[this](bool filtros) { espacoDosFiltros(filtros); }, [this] { Form_Resize(); }});
+}
+
+// The filter list takes the place of the previous searches and their
+// background piece, and gives it back.
+void frmMain::espacoDosFiltros(bool filtros) {
+  imgFundo[1].setVisible(filtros);
+  imgFundo[2].setVisible(!filtros);
+  picBuscasAnteriores.setVisible(!filtros);
+}
+
+// The list selector below the search panel: the word list's tab and the
+// results list's.
+void frmMain::criaAbas() {
+  for (int i = 0; i < 2; ++i) {
+    ImageControl& aba = imgBtSelLista[static_cast<std::size_t>(i)];
+    aba.setGeometry(2, 122, 261, 31);
+    const int divisa = qRound(DivisaAbasTwips / aba.toScaleX(1));  // where a click changes tabs
+    aba.setPicture(AbasLista::desenha(i, aba.size(), divisa), false);
   }
-  lblDescricaoPesquisa.setGeometry(14, 161, 236, 25);
-  lblDescricaoPesquisa.setWordWrap(true);
-  // Small enough for two lines of every results caption in its box, count
-  // included; the word lists' Verdana 7.5 needs three.
-  QFont legenda(QStringLiteral("Verdana"));
-  legenda.setPixelSize(9);
-  lblDescricaoPesquisa.setFont(legenda);
-  lblDescricaoPesquisa.hide();
-  lblDescricaoPesquisa.setText(LoadResString(106));
-  criaPainelAvancado();
-  CarregaFiltros();
+  imgBtSelLista[1].hide();
+}
+
+void frmMain::criaFundos() {
+  fundo(imgFundo[0], LarguraProjeto - LarguraCanto, 0, LarguraCanto, 26);
+  fundo(imgFundo[1], 4, 607, 257, 22);
+  fundo(imgFundo[2], 4, 532, 257, 97);
+  imgFundo[1].hide();
+  // Behind the panels they frame.
+  for (ImageControl& peca : imgFundo) peca.lower();
 }
 
 void frmMain::defineDicas() {

@@ -13,20 +13,14 @@
 #include "ImageControl.h"
 #include "PictureBox.h"
 #include "ResourceImages.h"
-#include "ResultadosLista.h"
 #include "Servicos.h"
 #include "VbTimer.h"
 #include "WindowScreen.h"
 #include "frmMenu.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QPicture>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QWidget>
 
 #include <array>
@@ -35,7 +29,10 @@
 #include <utility>
 #include <vector>
 
+class ExecutorBusca;
+class PainelBusca;
 class ProcJanela;
+class QLineEdit;
 class QPainter;
 
 // The main window: borderless, skinned, the owner of every control and
@@ -55,14 +52,14 @@ class QPainter;
 //   frmMainVerbete.cpp           showing an entry, the typed look-up, the list switch
 //   frmMainTeclado.cpp           the keyboard and the timers it arms, the Tab
 //                                order and the focus frame
-//   frmMainBusca.cpp             the search executor
-//   frmMainFiltros.cpp           the grammatical-class filters and the caption
-//   frmMainResultados.cpp        the results list's searches and events
+//   frmMainResultados.cpp        the search executor's binding, the search
+//                                button and the results list's events
 //   frmMainPalavraClicada.cpp    a clicked word and the abbreviation tip
-//   frmMainPainelBusca.cpp       the search panel's controls and shapes
 //   frmMainLayout.cpp            the layout at the window's size and its painting
 //   frmMainChrome.cpp            hover skins, the window buttons, drag and resize
 //   frmMainMenus.cpp             the toolbar's menus and the command dispatcher
+// The search panel (PainelBusca) and the search executor (ExecutorBusca)
+// are objects of their own; the panel's controls are the window's children.
 // Tests reach its insides through frmMainTeste.h.
 class frmMain final : public QWidget, public IJanelaPrincipal {
   Q_OBJECT
@@ -176,7 +173,10 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   // --- The design (frmMain.cpp).
   void criaControles();
   void criaBarraFerramentas();
-  void criaPainelBusca();
+  std::unique_ptr<PainelBusca> criaPainelBusca();
+  void espacoDosFiltros(bool filtros);
+  void criaAbas();
+  void criaFundos();
   void defineDicas();
   void desenhaFundo(QPainter& pintor) const;
   // The two grey frames around the note box while it is shown.
@@ -261,16 +261,12 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   void tabula(bool frente);
   std::vector<QWidget*> ordemTabulacao();
   bool paraNoTab(const QWidget& controle) const;
-  // Space and Enter, without Ctrl or Alt: the keys that press a button.
-  static bool ehTeclaBotao(int KeyCode, int Shift);
   // The focus frame the window draws round the focused control when that
   // control draws none of its own (the search fields, the note box, the
   // page): where it is, empty for none.
   QRect anelFoco() const;
   void atualizaAnelFoco();
   void desenhaAnelFoco(QPainter& pintor) const;
-  // Whether typing alone may look a word up (the plain search).
-  bool VerificaBusca() const;
   void Form_KeyDown(int& KeyCode, int Shift);
   void Form_KeyUp(int& KeyCode, int& Shift);
   void txtEntrada_KeyDown(int& KeyCode, int Shift);
@@ -289,40 +285,11 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   void tmrListaCarga_Timer();
   void m_EscolheLetra_SelecionaLetra(const QString& letra);
 
-  // --- The search executor (frmMainBusca.cpp): one search on the results
-  // list, or the page that says why the query cannot run.
-  void ExecutaBusca();
-  void btBuscar_Click() { ExecutaBusca(); }
-  void buscaPainel();
-  void descreveLblFiltros();
-  void buscaAvancada(const QString& filtros);
-  void buscaNoTexto(const QString& filtros);
-  void defineDestaque(const QString& palavras, const QString& iniciada, const QString& terminada);
-  void recusaLetraUnica();
-  void limpaLblFiltros();
-
-  // --- The filters (frmMainFiltros.cpp).
-  void CarregaFiltros();
-  QString ObtemFiltros() const;
-  QString DescreveFiltros() const;
-  static QString FormataNumVerbetes(std::int32_t n);
-  void SubstituiMarcadores(int id, const QStringList& pares);
-  // The value of the "sum the filters" box (the general options dialog's
-  // and the start-up's): any value but 0 ticks it.
-  void marcaSomarFiltros(int valor);
-
-  // --- The results list's searches and events (frmMainResultados.cpp).
-  // Every search on the results list goes through pesquisaResultados, which
-  // keeps it in m_buscaLista; the filters are summed when the sum box is
-  // ticked.
+  // --- The search executor and the results list's events
+  // (frmMainResultados.cpp): the window's handlers pass them on.
+  std::unique_ptr<ExecutorBusca> criaExecutorBusca();
   void ligaResultados();
-  void pesquisaResultados(BuscaLista::Tipo tipo, const QString& texto, const QString& filtros);
-  void executaBuscaLista();
-  // What the results list shows, for the history's list pages.
-  ResultadosLista resultadosAtuais() const;
-  // Brings the results list and its captions back to those of a list page
-  // of the history; the list's search runs again only when it differs.
-  void restauraResultados(const ResultadosLista& resultados);
+  void btBuscar_Click();
   void lista2_RetornoBusca(const QString& palavra, const QString& strLista, std::int32_t tamLista,
                            std::int16_t tipoPesquisa);
   void lista2_NaoEncontrado(const QString& palavra, std::int16_t tipoPesquisa);
@@ -330,22 +297,11 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
 
   // --- The clicked word of an entry: an abbreviation's tip, or a flexible
   // search without filters (frmMainPalavraClicada.cpp).
+  void criaTipAbreviatura();
   void TrataPalavraClicada(QString& palavra);
   bool mostraAbreviatura(const QString& palavra);
   void picTipAbrev_MouseMove();
   void tmrTip_Timer();
-
-  // --- The search panel's controls and shapes (frmMainPainelBusca.cpp):
-  // opening and closing the advanced panel, the filter combo, and the
-  // option boxes' single field or pair of fields.
-  void criaPainelAvancado();
-  void criaFundos();
-  void criaTipAbreviatura();
-  void imgAvancada_Click();
-  void imgFechar_Click();
-  void cmbFiltro_Click();
-  void chkAvancada_Click(int Index);
-  void mostraFiltros(bool visivel);
 
   // --- The layout and painting of the window (frmMainLayout.cpp).
   // Lays the window out at its size, within its 640 x 490 minimum.
@@ -430,25 +386,10 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   ImageControl imgMax{this};
   ImageControl imgClose{this};
   ImageControl ImgResize{this};
-  // The search panel: the single field, the option boxes and the caption
-  // above the results list; then the pair of fields, their captions, the
-  // advanced options, the filter combo and list, the panel's open and close
-  // images, the search button, the list tabs, the filter caption and the
+  // The search panel and its controls; then the list tabs and the
   // background pieces.
-  QLineEdit txtEntrada{this};
-  std::array<QCheckBox, 4> chkAvancada{{QCheckBox(this), QCheckBox(this), QCheckBox(this), QCheckBox(this)}};
-  QLabel lblDescricaoPesquisa{this};
-  QLineEdit txtEntrada1{this};
-  QLineEdit txtEntrada2{this};
-  std::array<QLabel, 4> lblPesquisa{{QLabel(this), QLabel(this), QLabel(this), QLabel(this)}};
-  QLabel imgPesqAvancada{this};
-  QComboBox cmbFiltro{this};
-  QListWidget lstFiltros{this};
-  ImageControl imgAvancada{this};
-  ImageControl imgFechar{this};
-  QPushButton btBuscar{this};
+  std::unique_ptr<PainelBusca> m_painelBusca;
   std::array<ImageControl, 2> imgBtSelLista{{ImageControl(this), ImageControl(this)}};
-  QLabel lblFiltros{this};
   std::array<ImageControl, 3> imgFundo{{ImageControl(this), ImageControl(this), ImageControl(this)}};
   // The abbreviation tip beside the pointer and its timer (300 ms, off at
   // design).
@@ -498,6 +439,8 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   // The user's web browser, for addresses outside the program.
   std::shared_ptr<IWebOpener> m_abreWeb = servicoOuReal<QtWebOpener>(m_servicos.abreWeb);
   CBrowser m_browser{dependenciasBrowser()};
+  // Runs the searches of the panel on lista2 and shows their pages.
+  std::unique_ptr<ExecutorBusca> m_executorBusca;
   // The window system's move and resize loops, and the popup menus.
   std::shared_ptr<IWindowDrag> m_arrastaJanela = servicoOuReal<QtWindowDrag>(m_servicos.arrastaJanela);
   std::shared_ptr<IPopupMenu> m_menusPopup = servicoOuReal<QtPopupMenu>(m_servicos.menusPopup);
@@ -521,15 +464,10 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   bool m_PrimeiraAtivacao = false;
   bool m_descarregada = false;
   bool m_fimDeSessao = false;
-  std::int16_t m_modoBusca = 0;
-  std::int16_t m_TopoBusca = 99;
   std::int16_t m_limiteTip = 6;
   std::int32_t m_idPedido = -1;
   bool m_TeclaLista = false;
   bool m_SemVerbete = false;
-  // The search the results list holds (the last one started on it).
-  BuscaLista m_buscaLista;
-  // The search panel and the abbreviation tip.
-  bool m_buscaPalavraClicada = false;
+  // The abbreviation tip's ticks.
   std::int16_t m_contaTip = 0;
 };

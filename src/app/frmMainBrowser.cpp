@@ -1,6 +1,7 @@
 // The browser host: its creation and settings, and its events.
 #include "frmMain.h"
 
+#include "ExecutorBusca.h"
 #include "MontaTextoVersao.h"
 #include "Numbers.h"
 #include "ResourceStrings.h"
@@ -68,7 +69,7 @@ void frmMain::m_browser_ExecComando(std::int16_t) { tmrComandoBrowser.setEnabled
 void frmMain::m_browser_Historico(const QString& Conteudo) {
   QString palavra, iniciada, terminada;
   lista2.getPalavraBusca(palavra, iniciada, terminada);
-  m_Historico.AdicionaLista(Conteudo, palavra, iniciada, terminada, resultadosAtuais());
+  m_Historico.AdicionaLista(Conteudo, palavra, iniciada, terminada, m_executorBusca->resultadosAtuais());
 }
 
 void frmMain::m_browser_HistPagina(const QString& URL) {

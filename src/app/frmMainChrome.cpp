@@ -3,6 +3,7 @@
 // minimising and closing the borderless window.
 #include "frmMain.h"
 
+#include "PainelBusca.h"
 #include "ProgramPaths.h"
 #include "VirtualKeys.h"
 
@@ -72,7 +73,7 @@ void frmMain::ligaBotao(ImageControl& botao, void (frmMain::*solta)(int, int, do
   botao.setMouseIcon(&m_ponteiroBotao);
   botao.setFocusPolicy(Qt::TabFocus);
   connect(&botao, &VbControl::KeyDown, this, [this, solta](int KeyCode, int Shift) {
-    if (ehTeclaBotao(KeyCode, Shift)) (this->*solta)(0, 0, 0, 0);
+    if (vk::ehTeclaBotao(KeyCode, Shift)) (this->*solta)(0, 0, 0, 0);
   });
   connect(&botao, &VbControl::MouseMove, this,
           [this, &botao](int Button, int, double, double) { MarcarBotao(&botao, static_cast<std::int16_t>(Button)); });
@@ -101,7 +102,7 @@ void frmMain::ligaChrome() {
     botao.setMouseIcon(&m_ponteiroBotao);
     botao.setFocusPolicy(Qt::TabFocus);
     connect(&botao, &VbControl::KeyDown, this, [this, i](int KeyCode, int Shift) {
-      if (ehTeclaBotao(KeyCode, Shift)) btVisual_MouseUp(i, 0, 0, 0, 0);
+      if (vk::ehTeclaBotao(KeyCode, Shift)) btVisual_MouseUp(i, 0, 0, 0, 0);
     });
     connect(&botao, &VbControl::MouseMove, this, [this, &botao, i](int Button, int, double, double) {
       m_browser.setUsandoBotoes(static_cast<std::int16_t>(i + 1));
@@ -123,7 +124,8 @@ void frmMain::ligaChrome() {
             [this, i](int KeyCode, int Shift) { imgBtSelLista_KeyDown(i, KeyCode, Shift); });
   }
   // The search panel's clickable images show the window's one pointer too.
-  for (QWidget* clicavel : std::initializer_list<QWidget*>{&btBuscar, &imgAvancada, &imgFechar})
+  PainelBusca& p = *m_painelBusca;
+  for (QWidget* clicavel : std::initializer_list<QWidget*>{&p.btBuscar, &p.imgAvancada, &p.imgFechar})
     clicavel->setCursor(m_ponteiroBotao);
 }
 
@@ -202,7 +204,7 @@ void frmMain::imgBtSelLista_KeyDown(int Index, int KeyCode, int Shift) {
     selecionaLista(1);
   } else if (KeyCode == vk::Right) {
     selecionaLista(2);
-  } else if (ehTeclaBotao(KeyCode, Shift)) {
+  } else if (vk::ehTeclaBotao(KeyCode, Shift)) {
     selecionaLista(Index == 0 ? 2 : 1);
   }
 }

@@ -1,6 +1,8 @@
 // Handlers of the events of the history, the previous searches and the notes.
 #include "frmMain.h"
 
+#include "ExecutorBusca.h"
+
 // The history; the previous-searches panel in picBuscasAnteriores; the
 // notes' box along the bottom edge.
 void frmMain::ligaNavegacao() {
@@ -37,14 +39,15 @@ void frmMain::m_Historico_NavegaPagina(const QString& arquivo, const CHistReg& o
 // the results list with its captions comes back to the page's search: an
 // entry picked from the list is then marked with that search's words.
 void frmMain::m_Historico_NavegaLista(const QString& Conteudo, const CHistReg& objHistReg) {
-  defineDestaque(objHistReg.getBuscaPalavra(), objHistReg.getBuscaIniciada(), objHistReg.getBuscaTerminada());
+  m_executorBusca->defineDestaque(objHistReg.getBuscaPalavra(), objHistReg.getBuscaIniciada(),
+                                  objHistReg.getBuscaTerminada());
   m_browser.MarcaPalavra(false);
   m_browser.MostraVerbete(Conteudo);
   m_browser.ListaAlternativas(QString(), QString());
   m_browser.MarcaPalavra(true);
   m_Notas.VerificaVerbete(-1);
   AtualizaBotoesVerbete(true);
-  restauraResultados(objHistReg.getResultados());
+  m_executorBusca->restauraResultados(objHistReg.getResultados());
 }
 
 // The note box sits along the window's bottom edge while it is shown, and

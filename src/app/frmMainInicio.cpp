@@ -3,6 +3,7 @@
 
 #include "FileWriter.h"
 #include "Numbers.h"
+#include "PainelBusca.h"
 #include "ProcJanela.h"
 #include "ProgramPaths.h"
 #include "ResgateNota.h"
@@ -65,8 +66,6 @@ bool frmMain::Form_Load() {
   m_pastaNotas = dirNotas();
   m_Notas.Inicializa(txtNota, m_pastaNotas, txtAnotacoes, &lblDonoNota);
 
-  m_TopoBusca = 99;
-  m_modoBusca = 0;
   restauraSituacao();
   m_limiteTip = leLimiteTip(config);
   aplicaCoresMarca();
@@ -115,7 +114,7 @@ QString frmMain::dirNotas() {
 // The sum box first, read leniently; the button's picture follows the state
 // the placement leaves.
 void frmMain::restauraSituacao() {
-  marcaSomarFiltros(
+  m_painelBusca->marcaSomarFiltros(
       num::roundEven(num::val(config.LeReg(cfg::nome(cfg::SomarFiltros), cfg::padrao(cfg::SomarFiltros)))));
   config.CarregaSituacao();
   imgMax.loadPicture(bitmapMaximizar());
@@ -127,7 +126,7 @@ void frmMain::subclassifica() {
 
 void frmMain::Form_Activate() {
   if (!m_PrimeiraAtivacao) return;
-  if (config.LeReg(cfg::nome(cfg::ModoBusca), cfg::padrao(cfg::ModoBusca)) == u"1") imgAvancada_Click();
+  if (config.LeReg(cfg::nome(cfg::ModoBusca), cfg::padrao(cfg::ModoBusca)) == u"1") m_painelBusca->imgAvancada_Click();
   repaint();
   m_browser.MostraPagina(paths::appPath() + QStringLiteral("\\h.htm"));
   AtualizaBotoesVerbete(true);
@@ -192,7 +191,8 @@ void frmMain::GravaEstado() {
   if (!m_carregada) return;
   config.GravaGrupo(CConfig::Origem::Programa, [this] {
     config.GravaSituacao();
-    config.GravaReg(cfg::nome(cfg::ModoBusca), m_modoBusca == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+    config.GravaReg(cfg::nome(cfg::ModoBusca),
+                    m_painelBusca->modoBusca() == 1 ? QStringLiteral("1") : QStringLiteral("0"));
     m_Buscas.GravaHistorico(config);
   });
 }

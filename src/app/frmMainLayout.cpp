@@ -2,6 +2,7 @@
 // which edge, the list heights, and the painting over the background.
 #include "frmMain.h"
 
+#include "PainelBusca.h"
 #include "ResourceImages.h"
 
 #include <QPainter>
@@ -35,7 +36,8 @@ void frmMain::Form_Resize() {
     H = std::max(H, kAlturaMinima);
     resize(W, H);
   }
-  if (btBuscar.y() != m_TopoBusca) moveBlocoBusca(m_TopoBusca);
+  const int topo = m_painelBusca->topoBusca();
+  if (m_painelBusca->btBuscar.y() != topo) moveBlocoBusca(topo);
   imgFundo[0].move(W - imgFundo[0].width(), imgFundo[0].y());
   imgFundo[2].move(imgFundo[2].x(), H - imgFundo[2].height() - 9);
   imgFundo[1].move(imgFundo[1].x(), H - imgFundo[1].height() - 9);
@@ -55,13 +57,14 @@ void frmMain::Form_Resize() {
 }
 
 void frmMain::moveBlocoBusca(int P) {
-  btBuscar.move(btBuscar.x(), P);
-  imgFechar.move(imgFechar.x(), P + 1);
+  PainelBusca& p = *m_painelBusca;
+  p.btBuscar.move(p.btBuscar.x(), P);
+  p.imgFechar.move(p.imgFechar.x(), P + 1);
   for (ImageControl& aba : imgBtSelLista) aba.move(aba.x(), P + 23);
   imgLetras.move(imgLetras.x(), P + 60);
   imgLetraBackBuffer.move(imgLetraBackBuffer.x(), P + 60);
-  lblDescricaoPesquisa.move(lblDescricaoPesquisa.x(), P + 62);
-  lblFiltros.move(lblFiltros.x(), P + 89);
+  p.lblDescricaoPesquisa.move(p.lblDescricaoPesquisa.x(), P + 62);
+  p.lblFiltros.move(p.lblFiltros.x(), P + 89);
   PicLista.move(PicLista.x(), P + 111);
   picLista2.move(picLista2.x(), P + 111);
 }
@@ -109,7 +112,7 @@ void frmMain::ajustaAlturaListas() {
 void frmMain::desenhaForm(int W, int H) {
   m_pinturaForm = QPicture();
   QPainter pintor(&m_pinturaForm);
-  const int P = m_TopoBusca;
+  const int P = m_painelBusca->topoBusca();
   pintor.setPen(QPen(kCorMoldura, 3));
   pintor.drawRect(0, 0, W - 1, H - 1);
   pintor.drawLine(0, 2, W - 1, 2);

@@ -2,6 +2,7 @@
 // menus send to the main window.
 #include "frmMain.h"
 
+#include "PainelBusca.h"
 #include "TabelaConfiguracoes.h"
 
 namespace cfg = TabelaConfiguracoes;
@@ -11,7 +12,7 @@ frmMenu::Dependencias frmMain::dependenciasMenus() {
           config,
           m_browser,
           [this](const QString& comando) { ComandoMenu(comando); },
-          [this](int valor) { marcaSomarFiltros(valor); },
+          [this](int valor) { m_painelBusca->marcaSomarFiltros(valor); },
           m_servicos.registro,
           m_dialogos,
           m_servicos.criaVisao,

@@ -2,20 +2,10 @@
 // beside the pointer, or a flexible search without filters.
 #include "frmMain.h"
 
+#include "ExecutorBusca.h"
 #include "Trim.h"
 
 namespace {
-
-// Sets a flag for the life of the scope, also when an exception leaves it.
-class Marca final {
- public:
-  explicit Marca(bool& flag) : flag_(flag) { flag_ = true; }
-  ~Marca() { flag_ = false; }
-  Q_DISABLE_COPY_MOVE(Marca)
-
- private:
-  bool& flag_;
-};
 
 // The word as the search takes it: cut before the first "%20", or else
 // without one trailing punctuation character.
@@ -28,6 +18,21 @@ QString limpaPalavraClicada(const QString& palavra) {
 
 }  // namespace
 
+// The abbreviation tip: a box holding one label, hidden, and its timer.
+void frmMain::criaTipAbreviatura() {
+  picTipAbrev.setGeometry(0, 0, 120, 20);
+  picTipAbrev.setFocusPolicy(Qt::ClickFocus);
+  txtTipAbrev.setGeometry(0, 0, 120, 20);
+  txtTipAbrev.setTextFormat(Qt::PlainText);
+  txtTipAbrev.setStyleSheet(QStringLiteral("background: #FFFFE1; border: 1px solid #8CA2C7;"));
+  txtTipAbrev.setAlignment(Qt::AlignCenter);
+  txtTipAbrev.setMouseTracking(true);  // its moves reach the box
+  picTipAbrev.hide();
+  connect(&picTipAbrev, &VbControl::MouseMove, this, [this] { picTipAbrev_MouseMove(); });
+  connect(&picTipAbrev, &VbControl::LostFocus, &picTipAbrev, &QWidget::hide);
+  connect(&tmrTip, &VbTimer::Timer, this, &frmMain::tmrTip_Timer);
+}
+
 void frmMain::TrataPalavraClicada(QString& palavra) {
   try {
     if (trim::blanks(palavra).endsWith(u'.') && mostraAbreviatura(palavra)) return;
@@ -35,12 +40,7 @@ void frmMain::TrataPalavraClicada(QString& palavra) {
     palavra = limpaPalavraClicada(palavra);
     QString buffer;
     if (Pesquisa().PesquisaFlexivel(palavra, 0, buffer) <= 0) return;
-    tmrBusca.setEnabled(false);
-    AtualizaBotoesVerbete(true);
-    m_browser.PalavraBusca(QString(), QString(), QString());
-    limpaLblFiltros();  // first: the results page's history step takes the captions
-    const Marca clicada(m_buscaPalavraClicada);
-    pesquisaResultados(BuscaLista::Tipo::Flexivel, palavra, QString());
+    m_executorBusca->BuscaPalavraClicada(palavra);
   } catch (...) {
     // A failing component: the click changes nothing.
   }

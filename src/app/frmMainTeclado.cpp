@@ -3,7 +3,9 @@
 // it draws for the controls that draw none.
 #include "frmMain.h"
 
+#include "ExecutorBusca.h"
 #include "FocusFrame.h"
+#include "PainelBusca.h"
 #include "VirtualKeys.h"
 
 #include <QApplication>
@@ -74,7 +76,7 @@ class frmMain::PreviaTeclado final : public QObject {
       return KeyCode == 0;
     }
     m_janela.Form_KeyDown(KeyCode, Shift);
-    if (KeyCode != 0 && widget == &m_janela.txtEntrada) m_janela.txtEntrada_KeyDown(KeyCode, Shift);
+    if (KeyCode != 0 && widget == &m_janela.m_painelBusca->txtEntrada) m_janela.txtEntrada_KeyDown(KeyCode, Shift);
     return KeyCode == 0 || altDigita(*tecla, Shift);
   }
 
@@ -98,11 +100,14 @@ void frmMain::instalaTeclado() { m_teclado = std::make_unique<PreviaTeclado>(*th
 // box, and the page last. Of each pair of alternatives only the one shown
 // stops.
 std::vector<QWidget*> frmMain::ordemTabulacao() {
+  PainelBusca& p = *m_painelBusca;
   std::vector<QWidget*> ordem{
-      &txtEntrada, &txtEntrada1, &txtEntrada2, &btBuscar, &PicLista, &picLista2, &imgLetras, &imgBtSelLista[0],
-      &imgBtSelLista[1], &imgAvancada, &imgFechar, &chkAvancada[0], &chkAvancada[1], &chkAvancada[2], &cmbFiltro,
-      &lstFiltros, &chkAvancada[3], &picBuscasAnteriores, &imgArquivo, &imgAjuda, &btCasa, &btAnterior, &btProximo,
-      &btVisual[0], &btVisual[1], &btVisual[2], &imgPrinter, &imgNota, &imgMin, &imgMax, &imgClose, &txtNota};
+      &p.txtEntrada,     &p.txtEntrada1,    &p.txtEntrada2,    &p.btBuscar,    &PicLista,         &picLista2,
+      &imgLetras,        &imgBtSelLista[0], &imgBtSelLista[1], &p.imgAvancada, &p.imgFechar,      &p.chkAvancada[0],
+      &p.chkAvancada[1], &p.chkAvancada[2], &p.cmbFiltro,      &p.lstFiltros,  &p.chkAvancada[3], &picBuscasAnteriores,
+      &imgArquivo,       &imgAjuda,         &btCasa,           &btAnterior,    &btProximo,        &btVisual[0],
+      &btVisual[1],      &btVisual[2],      &imgPrinter,       &imgNota,       &imgMin,           &imgMax,
+      &imgClose,         &txtNota};
   if (QWidget* pagina = visaoPagina()) ordem.push_back(pagina);
   return ordem;
 }
@@ -133,15 +138,12 @@ void frmMain::tabula(bool frente) {
   }
 }
 
-bool frmMain::ehTeclaBotao(int KeyCode, int Shift) {
-  return (KeyCode == vk::Space || KeyCode == vk::Enter) && (Shift & (kCtrl | kAlt)) == 0;
-}
-
 QRect frmMain::anelFoco() const {
   const QWidget* foco = QApplication::focusWidget();
   if (foco == nullptr || foco->window() != this) return QRect();
   const QWidget* controle = nullptr;
-  if (foco == &txtEntrada || foco == &txtEntrada1 || foco == &txtEntrada2 || foco == &txtNota) controle = foco;
+  const PainelBusca& p = *m_painelBusca;
+  if (foco == &p.txtEntrada || foco == &p.txtEntrada1 || foco == &p.txtEntrada2 || foco == &txtNota) controle = foco;
   const QWidget* pagina = visaoPagina();
   if (pagina != nullptr && (foco == pagina || pagina->isAncestorOf(foco))) controle = &picRecortaBrowser;
   if (controle == nullptr) return QRect();
@@ -163,14 +165,6 @@ void frmMain::atualizaAnelFoco() {
   m_anelFoco = anel;
 }
 
-bool frmMain::VerificaBusca() const {
-  if (m_modoBusca == 0) return true;
-  // The advanced panel: only with the word list shown, no option ticked
-  // and no filter on.
-  return PicLista.isVisible() && !chkAvancada[0].isChecked() && !chkAvancada[1].isChecked() &&
-         !chkAvancada[2].isChecked() && (cmbFiltro.currentIndex() == 0 || DescreveFiltros().isEmpty());
-}
-
 // A letter typed where the search field is not: the field takes it, in the
 // case Caps Lock and Shift give; a key above the letters empties the field.
 void frmMain::digitaEmCampo(QLineEdit& campo, int KeyCode, int Shift) {
@@ -189,9 +183,9 @@ void frmMain::digitaEmCampo(QLineEdit& campo, int KeyCode, int Shift) {
 void frmMain::Form_KeyDown(int& KeyCode, int Shift) {
   QWidget* ativo = QApplication::focusWidget();
   if (ativo == &txtNota) return;
-  if (ativo == &txtEntrada && KeyCode == vk::Enter) {
-    const QString texto = txtEntrada.text();
-    if (VerificaBusca()) {
+  if (ativo == &m_painelBusca->txtEntrada && KeyCode == vk::Enter) {
+    const QString texto = m_painelBusca->txtEntrada.text();
+    if (m_executorBusca->VerificaBusca()) {
       if (texto.isEmpty()) return;
       // One fetch of the entry found: its headword tells whether the text
       // names it, and it is then shown as fetched.
@@ -201,10 +195,10 @@ void frmMain::Form_KeyDown(int& KeyCode, int Shift) {
         QString palavra;
         MostraVerbeteID(id, palavra, true, true, verbete);
       } else {
-        ExecutaBusca();
+        m_executorBusca->ExecutaBusca();
       }
     } else {
-      ExecutaBusca();
+      m_executorBusca->ExecutaBusca();
     }
     if (picLista2.isVisible()) picLista2.setFocus();
     if (PicLista.isVisible()) PicLista.setFocus();
@@ -219,12 +213,13 @@ void frmMain::Form_KeyDown(int& KeyCode, int Shift) {
 // A typing key pressed away from the search field goes to it (or to the
 // first of the pair of fields while the pair is in use).
 void frmMain::redirecionaTecla(const QWidget* ativo, int& KeyCode, int Shift) {
-  const bool parCampos = chkAvancada[0].isChecked() && chkAvancada[1].isChecked();
-  if (ativo != &txtEntrada && (VerificaBusca() || !parCampos)) {
-    digitaEmCampo(txtEntrada, KeyCode, Shift);
+  PainelBusca& p = *m_painelBusca;
+  const bool parCampos = p.parCampos();
+  if (ativo != &p.txtEntrada && (m_executorBusca->VerificaBusca() || !parCampos)) {
+    digitaEmCampo(p.txtEntrada, KeyCode, Shift);
     if (KeyCode >= kLetraA) KeyCode = 0;  // the key was the field's, not the list's
-  } else if (ativo != &txtEntrada1 && ativo != &txtEntrada2 && !VerificaBusca() && parCampos) {
-    digitaEmCampo(txtEntrada1, KeyCode, Shift);
+  } else if (ativo != &p.txtEntrada1 && ativo != &p.txtEntrada2 && !m_executorBusca->VerificaBusca() && parCampos) {
+    digitaEmCampo(p.txtEntrada1, KeyCode, Shift);
     if (KeyCode >= kLetraA) KeyCode = 0;
   }
 }
@@ -254,7 +249,7 @@ void frmMain::txtEntrada_KeyDown(int& KeyCode, int Shift) {
     tmrBusca.setEnabled(false);
   } else if (ehTeclaLista(KeyCode)) {
     KeyCode = 0;
-  } else if (KeyCode != vk::Left && KeyCode != vk::Right && VerificaBusca()) {
+  } else if (KeyCode != vk::Left && KeyCode != vk::Right && m_executorBusca->VerificaBusca()) {
     tmrBusca.setEnabled(false);
     tmrBusca.setEnabled(true);
   }
@@ -262,7 +257,7 @@ void frmMain::txtEntrada_KeyDown(int& KeyCode, int Shift) {
 
 void frmMain::tmrBusca_Timer() {
   tmrBusca.setEnabled(false);
-  BuscaPalavraDigitada(txtEntrada.text());
+  BuscaPalavraDigitada(m_painelBusca->txtEntrada.text());
 }
 
 void frmMain::tmrLista_Timer() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ExecutorBusca.h"
+#include "PainelBusca.h"
 #include "frmMain.h"
 
 #include <array>
@@ -41,20 +43,10 @@ class frmMainTeste final {
   ImageControl* const ImgResize = &janela.ImgResize;
   const std::array<ImageControl*, 3> imgFundo = {&janela.imgFundo[0], &janela.imgFundo[1], &janela.imgFundo[2]};
 
-  // The search panel and the lists.
-  QLineEdit* const txtEntrada = &janela.txtEntrada;
-  QLineEdit* const txtEntrada1 = &janela.txtEntrada1;
-  QLineEdit* const txtEntrada2 = &janela.txtEntrada2;
-  const std::array<QCheckBox*, 4> chkAvancada = {&janela.chkAvancada[0], &janela.chkAvancada[1],
-                                                 &janela.chkAvancada[2], &janela.chkAvancada[3]};
-  QComboBox* const cmbFiltro = &janela.cmbFiltro;
-  QListWidget* const lstFiltros = &janela.lstFiltros;
-  ImageControl* const imgAvancada = &janela.imgAvancada;
-  ImageControl* const imgFechar = &janela.imgFechar;
-  QPushButton* const btBuscar = &janela.btBuscar;
+  // The search panel and executor, the list tabs and the lists.
+  PainelBusca& painelBusca = *janela.m_painelBusca;
+  ExecutorBusca& executorBusca = *janela.m_executorBusca;
   const std::array<ImageControl*, 2> imgBtSelLista = {&janela.imgBtSelLista[0], &janela.imgBtSelLista[1]};
-  QLabel* const lblDescricaoPesquisa = &janela.lblDescricaoPesquisa;
-  QLabel* const lblFiltros = &janela.lblFiltros;
   PictureBox* const PicLista = &janela.PicLista;
   PictureBox* const picLista2 = &janela.picLista2;
   PictureBox* const imgLetras = &janela.imgLetras;
@@ -91,12 +83,8 @@ class frmMainTeste final {
   void BuscaPalavraDigitada(const QString& texto) { janela.BuscaPalavraDigitada(texto); }
   void TrataPalavraClicada(QString& palavra) { janela.TrataPalavraClicada(palavra); }
   void selecionaLista(std::int16_t num) { janela.selecionaLista(num); }
-  bool VerificaBusca() const { return janela.VerificaBusca(); }
-  QString ObtemFiltros() const { return janela.ObtemFiltros(); }
-  QString DescreveFiltros() const { return janela.DescreveFiltros(); }
   QString MontaAlternativas(const QString& palavra, std::int32_t ID) { return janela.MontaAlternativas(palavra, ID); }
   QString ExpandeFormasFrase(const QString& frase) { return janela.ExpandeFormasFrase(frase); }
-  static QString FormataNumVerbetes(std::int32_t n) { return frmMain::FormataNumVerbetes(n); }
   static QString limpaVerbete(const QString& verbete) { return frmMain::limpaVerbete(verbete); }
   static QString limpaVerbete1(const QString& verbete) { return frmMain::limpaVerbete1(verbete); }
 };

@@ -5,6 +5,7 @@
 #include "ListaPalavraID.h"
 #include "MontaConjugacao.h"
 #include "NormalizaPalavra.h"
+#include "PainelBusca.h"
 #include "TabelaChaves.h"
 #include "Trim.h"
 
@@ -224,8 +225,8 @@ void frmMain::selecionaLista(std::int16_t num) {
   imgLetras.setVisible(palavras);
   imgBtSelLista[1].setVisible(!palavras);
   picLista2.setVisible(!palavras);
-  lblDescricaoPesquisa.setVisible(!palavras);
-  lblFiltros.setVisible(!palavras);
+  m_painelBusca->lblDescricaoPesquisa.setVisible(!palavras);
+  m_painelBusca->lblFiltros.setVisible(!palavras);
   m_browser.MarcaPalavra(!palavras);
   if (focoNaLista) (palavras ? PicLista : picLista2).setFocus();
   if (focoNaAba) imgBtSelLista[palavras ? 0 : 1].setFocus();

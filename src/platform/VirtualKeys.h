@@ -29,4 +29,10 @@ int keyCode(const QKeyEvent& event);
 // 1 Shift, 2 Ctrl, 4 Alt, added.
 int shiftState(const QKeyEvent& event);
 
+// Space and Enter, without Ctrl or Alt: the keys that press a button.
+constexpr bool ehTeclaBotao(int KeyCode, int Shift) {
+  constexpr int ctrlOuAlt = 2 | 4;
+  return (KeyCode == Space || KeyCode == Enter) && (Shift & ctrlOuAlt) == 0;
+}
+
 }  // namespace vk

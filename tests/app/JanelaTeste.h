@@ -87,9 +87,9 @@ class JanelaTeste : public ::testing::Test {
   // that holds `esperado` and for the letter list.
   static ::testing::AssertionResult digita(frmMain& janela, const QString& texto, const QString& esperado) {
     const frmMainTeste t(janela);
-    t.txtEntrada->setFocus();
-    t.txtEntrada->clear();
-    QTest::keyClicks(t.txtEntrada, texto);
+    t.painelBusca.txtEntrada.setFocus();
+    t.painelBusca.txtEntrada.clear();
+    QTest::keyClicks(&t.painelBusca.txtEntrada, texto);
     const PageDocument& pagina = t.m_browser.navegador().document();
     if (!QTest::qWaitFor(
             [&] { return pagina.innerHTML(QStringLiteral("AreaVerbete")).value_or(QString()).contains(esperado); },

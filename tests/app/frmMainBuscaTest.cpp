@@ -1,5 +1,6 @@
 #include "FakeMiniVocabraDB.h"
 #include "JanelaTeste.h"
+#include "ManejaPainel.h"
 #include "ResourceImages.h"
 #include "ResourceStrings.h"
 
@@ -36,31 +37,18 @@ class frmMainBusca : public JanelaTeste {
   QString ultimaPagina() const { return paginas->isEmpty() ? QString() : paginas->last()[0].toString(); }
   QStringList chamadas(const char* prefixo) const { return componente->chamadas.filter(QString::fromUtf8(prefixo)); }
   void busca(const QString& texto) {
-    t->txtEntrada->setText(texto);
-    t->btBuscar->click();
+    t->painelBusca.txtEntrada.setText(texto);
+    t->painelBusca.btBuscar.click();
   }
-  void abreAvancada(bool filtroLigado) {
-    t->cmbFiltro->setCurrentIndex(filtroLigado ? 1 : 0);
-    emit t->imgAvancada->Click();
-  }
-  void marcaFiltros(std::initializer_list<int> itens) {
-    for (int i : itens) t->lstFiltros->item(i)->setCheckState(Qt::Checked);
-  }
-  void marcaOpcoes(std::initializer_list<int> caixas) {
-    for (int i : caixas) t->chkAvancada[static_cast<std::size_t>(i)]->click();
-  }
+  void abreAvancada(bool filtroLigado) { manejaPainel::abreAvancada(t->painelBusca, filtroLigado); }
+  void marcaFiltros(std::initializer_list<int> itens) { manejaPainel::marcaFiltros(t->painelBusca, itens); }
+  void marcaOpcoes(std::initializer_list<int> caixas) { manejaPainel::marcaOpcoes(t->painelBusca, caixas); }
 
   FakeMiniVocabraDB* componente = nullptr;
   std::unique_ptr<frmMain> janela;
   std::optional<frmMainTeste> t;
   std::unique_ptr<QSignalSpy> paginas;
 };
-
-TEST_F(frmMainBusca, BlanksOnlyShowTheHintPageAndAskNothing) {
-  busca(QStringLiteral("  "));
-  EXPECT_TRUE(ultimaPagina().contains(QStringLiteral("Para procurar um verbete")));
-  EXPECT_TRUE(chamadas("Pesquisa").isEmpty());
-}
 
 TEST_F(frmMainBusca, AMaskInTheSimplePanelListsItsResultsWithPageAndCaption) {
   componente->resultados[QStringLiteral("mascara:ca*o")] = {4};
@@ -72,65 +60,9 @@ TEST_F(frmMainBusca, AMaskInTheSimplePanelListsItsResultsWithPageAndCaption) {
   EXPECT_FALSE(t->PicLista->isVisible());
   EXPECT_TRUE(ultimaPagina().contains(QStringLiteral("goID://4")));
   EXPECT_TRUE(ultimaPagina().contains(QStringLiteral("1 verbete")));
-  EXPECT_EQ(t->lblDescricaoPesquisa->text(),
+  EXPECT_EQ(t->painelBusca.lblDescricaoPesquisa.text(),
             QStringLiteral("Resultado da busca de palavras iniciadas por “ca” e  terminadas em “o”  (1 verbete)."));
-  EXPECT_TRUE(t->lblFiltros->text().isEmpty());
-}
-
-TEST_F(frmMainBusca, AFlexibleSearchThatFindsNothingShowsTheNotFoundPage) {
-  busca(QStringLiteral("xyz"));
-  EXPECT_TRUE(ultimaPagina().contains(QStringLiteral("Não foi encontrado o verbete")));
-  EXPECT_EQ(t->lblDescricaoPesquisa->text(), QStringLiteral("Não foi encontrado o verbete “xyz”."));
-  EXPECT_FALSE(t->picAguarde->isVisible());
-  EXPECT_TRUE(t->PicLista->isVisible());  // the results list is not switched to
-}
-
-TEST_F(frmMainBusca, HostileTextStaysTextInPageAndCaption) {
-  busca(QStringLiteral("<img src=x onerror=alert(1)>"));
-  EXPECT_FALSE(ultimaPagina().contains(QStringLiteral("<img")));
-  EXPECT_EQ(t->lblDescricaoPesquisa->textFormat(), Qt::PlainText);
-}
-
-TEST_F(frmMainBusca, FilterCodesAndDescription) {
-  marcaFiltros({7, 10});  // "Preposição", "Verbo"
-  EXPECT_EQ(t->ObtemFiltros(), QString());  // the filter is off
-  abreAvancada(true);
-  EXPECT_EQ(t->ObtemFiltros(), QStringLiteral("9;13;"));
-  marcaFiltros({0});
-  t->chkAvancada[3]->setChecked(true);
-  EXPECT_EQ(t->DescreveFiltros(), QStringLiteral("Filtro: Adjetivo | Preposição | Verbo (filtros somados)"));
-  EXPECT_EQ(frmMainTeste::FormataNumVerbetes(0), QStringLiteral("0 verbete"));
-  EXPECT_EQ(frmMainTeste::FormataNumVerbetes(2), QStringLiteral("2 verbetes"));
-}
-
-TEST_F(frmMainBusca, FiltersAloneRunTheFilterOnlyQuery) {
-  abreAvancada(true);
-  marcaFiltros({3, 6});  // codes 4 and 7
-  EXPECT_FALSE(t->VerificaBusca());
-  busca(QString());
-  EXPECT_EQ(chamadas("PesquisaReversa(*)").size(), 1);
-  EXPECT_EQ(chamadas("DefineFiltro"), QStringList({"DefineFiltro(0,0)", "DefineFiltro(3,12)", "DefineFiltro(2,15)",
-                                                   "DefineFiltro(1,0)"}));
-  EXPECT_TRUE(ultimaPagina().contains(QStringLiteral("nenhum verbete")));
-  EXPECT_EQ(t->lblDescricaoPesquisa->text(), QStringLiteral("Resultado da aplicação do filtro  (nenhum verbete)."));
-  EXPECT_TRUE(t->lblFiltros->text().startsWith(QStringLiteral("Filtro: Conjunção")));
-}
-
-TEST_F(frmMainBusca, AdvancedPanelWithNothingTickedSearchesAsTheSimpleOne) {
-  abreAvancada(false);
-  EXPECT_TRUE(t->VerificaBusca());
-  busca(QStringLiteral("casa"));
-  EXPECT_EQ(chamadas("PesquisaFlexivel(casa)").size(), 1);
-}
-
-TEST_F(frmMainBusca, OneLetterInTheEntriesTextIsRefused) {
-  abreAvancada(false);
-  marcaOpcoes({0, 1, 2});
-  t->txtEntrada1->setText(QStringLiteral("a"));
-  t->txtEntrada2->setText(QStringLiteral("b"));
-  t->btBuscar->click();
-  EXPECT_TRUE(ultimaPagina().contains(QStringLiteral("apenas uma letra")));
-  EXPECT_TRUE(chamadas("Pesquisa").isEmpty());
+  EXPECT_TRUE(t->painelBusca.lblFiltros.text().isEmpty());
 }
 
 // The stop-word pages leave no entry on screen: the note being edited is
@@ -154,39 +86,6 @@ TEST_F(frmMainBusca, TheStopWordPagesSaveTheOpenNoteAndCloseItsBox) {
     ++id;
   }
   EXPECT_TRUE(chamadas("Pesquisa").isEmpty());
-}
-
-TEST_F(frmMainBusca, StartsWithInTheEntriesTextDropsTheStarsAndAppendsOne) {
-  abreAvancada(false);
-  marcaOpcoes({0, 2});
-  busca(QStringLiteral("ca*sa*"));
-  EXPECT_EQ(chamadas("PesquisaReversa(casa*)").size(), 1);
-  QString palavra, iniciada, terminada;
-  t->lista2.getPalavraBusca(palavra, iniciada, terminada);
-  EXPECT_EQ(iniciada, QStringLiteral("ca*sa*"));
-}
-
-TEST_F(frmMainBusca, AFullTextQueryJoinsItsWordsWithPlus) {
-  abreAvancada(false);
-  marcaOpcoes({2});
-  busca(QStringLiteral("amor paixão"));
-  EXPECT_EQ(chamadas("PesquisaReversa(amor +paixão)").size(), 1);
-}
-
-TEST_F(frmMainBusca, AFailingComponentEndsTheSearchQuietly) {
-  abreAvancada(false);
-  marcaOpcoes({2});
-  componente->falhaEm = QStringLiteral("ObtemFormas");
-  EXPECT_NO_THROW(busca(QStringLiteral("amor paixão")));
-  EXPECT_FALSE(t->picAguarde->isVisible());
-}
-
-TEST_F(frmMainBusca, AWideFilterCaptionIsCutAndItsTooltipHoldsAll) {
-  abreAvancada(true);
-  marcaFiltros({0, 1, 2, 3, 4, 5, 6});
-  busca(QString());
-  EXPECT_TRUE(t->lblFiltros->text().endsWith(QStringLiteral(" ...")));
-  EXPECT_EQ(t->lblFiltros->toolTip(), t->DescreveFiltros());
 }
 
 }  // namespace
@@ -219,33 +118,20 @@ TEST_F(frmMainLayout, TheToolbarSharesANarrowWidthAndKeepsItsSpacingOnAWideOne) 
 
 TEST_F(frmMainLayout, ThePanelShapesMoveTheLowerBlockAndShareTheSpaceBelow) {
   abreAvancada(true);
-  EXPECT_EQ(t->btBuscar->y(), 285);
+  EXPECT_EQ(t->painelBusca.btBuscar.y(), 285);
   EXPECT_EQ(t->PicLista->y(), 285 + 111);
-  EXPECT_TRUE(t->lstFiltros->isVisible());
+  EXPECT_TRUE(t->painelBusca.lstFiltros.isVisible());
   EXPECT_FALSE(t->picBuscasAnteriores->isVisible());
   EXPECT_EQ(t->PicLista->y() + t->PicLista->height(), t->imgFundo[1]->y());
-  t->cmbFiltro->setCurrentIndex(0);
-  emit t->cmbFiltro->activated(t->cmbFiltro->currentIndex());
-  EXPECT_EQ(t->btBuscar->y(), 180);
+  t->painelBusca.cmbFiltro.setCurrentIndex(0);
+  emit t->painelBusca.cmbFiltro.activated(t->painelBusca.cmbFiltro.currentIndex());
+  EXPECT_EQ(t->painelBusca.btBuscar.y(), 180);
   EXPECT_TRUE(t->picBuscasAnteriores->isVisible());
   EXPECT_EQ(t->PicLista->y() + t->PicLista->height(), t->picBuscasAnteriores->y() - 26);
-  emit t->imgFechar->Click();
-  EXPECT_EQ(t->btBuscar->y(), 100);
-  EXPECT_TRUE(t->imgAvancada->isVisible());
-  EXPECT_FALSE(t->cmbFiltro->isVisible());
-}
-
-TEST_F(frmMainLayout, StartsWithAndEndsWithSwitchToThePairOfFieldsAndBack) {
-  abreAvancada(false);
-  t->txtEntrada->setText(QStringLiteral("cas"));
-  marcaOpcoes({0, 1});
-  EXPECT_FALSE(t->txtEntrada->isVisible());
-  EXPECT_TRUE(t->txtEntrada2->isVisible());
-  EXPECT_EQ(t->txtEntrada1->text(), QStringLiteral("cas"));
-  t->txtEntrada1->setText(QStringLiteral("casa"));
-  marcaOpcoes({1});
-  EXPECT_TRUE(t->txtEntrada->isVisible());
-  EXPECT_EQ(t->txtEntrada->text(), QStringLiteral("casa"));
+  emit t->painelBusca.imgFechar.Click();
+  EXPECT_EQ(t->painelBusca.btBuscar.y(), 100);
+  EXPECT_TRUE(t->painelBusca.imgAvancada.isVisible());
+  EXPECT_FALSE(t->painelBusca.cmbFiltro.isVisible());
 }
 
 TEST_F(frmMainLayout, ABandCoversTheToolbarWhileNoEntryIsShown) {
@@ -270,8 +156,8 @@ TEST_F(frmMainLayout, TheBackgroundGoesOnBeyondTheDesignSize) {
 // Every results caption, with a short query and a four-digit count, keeps
 // its last line inside the caption's box.
 TEST_F(frmMainLayout, EveryResultsCaptionFitsItsBox) {
-  const QFontMetrics medida(t->lblDescricaoPesquisa->font());
-  const QRect caixa(QPoint(0, 0), t->lblDescricaoPesquisa->size());
+  const QFontMetrics medida(t->painelBusca.lblDescricaoPesquisa.font());
+  const QRect caixa(QPoint(0, 0), t->painelBusca.lblDescricaoPesquisa.size());
   for (int id : {301, 302, 303, 304, 305, 306, 307, 308, 310, 351, 352, 353, 354, 355, 356, 357, 358}) {
     const QString legenda = LoadResString(id)
                                 .replace(QStringLiteral("%numVerbetes"), QStringLiteral("1234 verbetes"))
@@ -350,7 +236,7 @@ TEST_F(frmMainPalavraClicada, TheTipStaysOpenWhileThePointerMovesOverIt) {
   for (int tique = 0; tique < 6; ++tique) emit t->tmrTip->Timer();
   EXPECT_TRUE(t->picTipAbrev->isVisible());
   EXPECT_EQ(QApplication::focusWidget(), t->picTipAbrev);
-  t->txtEntrada->setFocus();  // the box loses the focus
+  t->painelBusca.txtEntrada.setFocus();  // the box loses the focus
   EXPECT_FALSE(t->picTipAbrev->isVisible());
 }
 
@@ -378,7 +264,7 @@ TEST_F(frmMainPalavraClicada, AFoundWordFillsTheResultsListWithNoFilterText) {
   EXPECT_TRUE(t->picLista2->isVisible());
   EXPECT_FALSE(ultimaPagina().contains(QStringLiteral("Filtro:")));
   EXPECT_TRUE(ultimaPagina().contains(QStringLiteral("goID://3")));
-  EXPECT_TRUE(t->lblFiltros->text().isEmpty());
+  EXPECT_TRUE(t->painelBusca.lblFiltros.text().isEmpty());
 }
 
 TEST_F(frmMainPalavraClicada, AWordNotFoundLeavesTheScreenAsItWas) {
@@ -396,10 +282,10 @@ namespace {
 TEST_F(frmMainLayout, ALetterTypedElsewhereGoesToTheFirstFieldOfThePair) {
   abreAvancada(false);
   marcaOpcoes({0, 1});
-  t->btBuscar->setFocus();
-  QTest::keyClick(t->btBuscar, Qt::Key_M);
-  EXPECT_EQ(t->txtEntrada1->text(), QStringLiteral("m"));
-  EXPECT_EQ(QApplication::focusWidget(), t->txtEntrada1);
+  t->painelBusca.btBuscar.setFocus();
+  QTest::keyClick(&t->painelBusca.btBuscar, Qt::Key_M);
+  EXPECT_EQ(t->painelBusca.txtEntrada1.text(), QStringLiteral("m"));
+  EXPECT_EQ(QApplication::focusWidget(), &t->painelBusca.txtEntrada1);
 }
 
 }  // namespace
@@ -416,9 +302,9 @@ class frmMainModoAvancado : public frmMainBusca {
 };
 
 TEST_F(frmMainModoAvancado, TheAdvancedPanelReopensAtTheFirstActivation) {
-  EXPECT_TRUE(t->cmbFiltro->isVisible());
-  EXPECT_FALSE(t->imgAvancada->isVisible());
-  EXPECT_EQ(t->btBuscar->y(), 180);
+  EXPECT_TRUE(t->painelBusca.cmbFiltro.isVisible());
+  EXPECT_FALSE(t->painelBusca.imgAvancada.isVisible());
+  EXPECT_EQ(t->painelBusca.btBuscar.y(), 180);
 }
 
 }  // namespace

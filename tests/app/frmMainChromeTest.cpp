@@ -262,7 +262,7 @@ TEST_F(frmMainChrome, TheCopyItemsAreGreyedWithNoEntryOnScreen) {
       {"an entry", verbete, true},
       {"a help page", [&t] { t.menus.mnu_ajudaCredito->trigger(); }, false},
       {"the entry again", verbete, true},
-      {"the page of an empty search", [&t] { t.btBuscar->click(); }, false},
+      {"the page of an empty search", [&t] { t.painelBusca.btBuscar.click(); }, false},
   };
   for (const auto& c : casos) {
     c.mostra();

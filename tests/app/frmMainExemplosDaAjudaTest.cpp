@@ -170,13 +170,13 @@ TEST_P(frmMainExemplosDaAjuda, TheSearchFindsWhatThePageSays) {
   QSignalSpy nada(&t.lista2, &CList::NaoEncontrado);
 
   if (busca.caixa != Caixa::Nenhuma) {
-    emit t.imgAvancada->Click();
-    t.chkAvancada[busca.caixa == Caixa::Iniciadas ? 0 : 1]->click();
+    emit t.painelBusca.imgAvancada.Click();
+    t.painelBusca.chkAvancada[busca.caixa == Caixa::Iniciadas ? 0 : 1].click();
   }
-  t.txtEntrada->setText(QString::fromUtf8(busca.texto));
-  t.btBuscar->click();
+  t.painelBusca.txtEntrada.setText(QString::fromUtf8(busca.texto));
+  t.painelBusca.btBuscar.click();
   ASSERT_TRUE(QTest::qWaitFor([&] { return achou.count() + nada.count() > 0 && !t.lista2.Carregando(); }, 10000));
-  ASSERT_EQ(nada.count(), 0) << t.lblDescricaoPesquisa->text().toStdString();
+  ASSERT_EQ(nada.count(), 0) << t.painelBusca.lblDescricaoPesquisa.text().toStdString();
 
   const QStringList achados = resultados(t.lista2);
   for (const char* palavra : busca.achados)

@@ -31,9 +31,9 @@ class frmMainHistoricoResultados : public JanelaTeste {
     janela = criaJanela([] { return std::make_unique<DLLMiniVocabraDB>(dadosteste::pastaExemplo()); });
     t.emplace(*janela);
     ASSERT_TRUE(iniciaAtiva(*janela));
-    t->cmbFiltro->setCurrentIndex(1);
-    emit t->imgAvancada->Click();
-    for (int item : {kSubstantivo, kVerbo}) t->lstFiltros->item(item)->setCheckState(Qt::Checked);
+    t->painelBusca.cmbFiltro.setCurrentIndex(1);
+    emit t->painelBusca.imgAvancada.Click();
+    for (int item : {kSubstantivo, kVerbo}) t->painelBusca.lstFiltros.item(item)->setCheckState(Qt::Checked);
   }
 
   QString pagina() const {
@@ -45,15 +45,15 @@ class frmMainHistoricoResultados : public JanelaTeste {
   ::testing::AssertionResult espera(const QString& antes, Tela& tela) const {
     if (!QTest::qWaitFor([&] { return pagina() != antes && !t->lista2.Carregando(); }, 10000))
       return ::testing::AssertionFailure() << "the page never changed";
-    tela = {pagina(), t->lista2.UltimoIndice() + 1, t->lblDescricaoPesquisa->text(),
-            t->lblFiltros->text(), t->lblFiltros->toolTip()};
+    tela = {pagina(), t->lista2.UltimoIndice() + 1, t->painelBusca.lblDescricaoPesquisa.text(),
+            t->painelBusca.lblFiltros.text(), t->painelBusca.lblFiltros.toolTip()};
     return ::testing::AssertionSuccess();
   }
 
   ::testing::AssertionResult buscaFiltros(bool somados, Tela& tela) {
     const QString antes = pagina();
-    if (t->chkAvancada[3]->isChecked() != somados) t->chkAvancada[3]->click();
-    t->btBuscar->click();
+    if (t->painelBusca.chkAvancada[3].isChecked() != somados) t->painelBusca.chkAvancada[3].click();
+    t->painelBusca.btBuscar.click();
     return espera(antes, tela);
   }
 
@@ -65,7 +65,7 @@ class frmMainHistoricoResultados : public JanelaTeste {
 
   // The page, the list and its caption count the same entries.
   static void concordam(const Tela& tela) {
-    const QString quantos = frmMainTeste::FormataNumVerbetes(tela.entradas);
+    const QString quantos = ExecutorBusca::FormataNumVerbetes(tela.entradas);
     EXPECT_TRUE(tela.pagina.contains(quantos)) << quantos.toStdString();
     EXPECT_TRUE(tela.legenda.endsWith(u'(' + quantos + QStringLiteral(")."))) << tela.legenda.toStdString();
   }
@@ -108,11 +108,11 @@ TEST_F(frmMainHistoricoResultados, BackAndForwardBringTheListAndItsCaptionsBackW
 // A search that finds nothing empties the list; its step, and the step of
 // the search before it, bring each their own list and caption back.
 TEST_F(frmMainHistoricoResultados, AStepOfASearchThatFoundNothingEmptiesTheListAgain) {
-  t->cmbFiltro->setCurrentIndex(0);
+  t->painelBusca.cmbFiltro.setCurrentIndex(0);
   Tela achou, nada, vista;
-  t->txtEntrada->setText(QStringLiteral("casa"));
+  t->painelBusca.txtEntrada.setText(QStringLiteral("casa"));
   ASSERT_TRUE(buscaFiltros(false, achou));
-  t->txtEntrada->setText(QStringLiteral("xyzw"));
+  t->painelBusca.txtEntrada.setText(QStringLiteral("xyzw"));
   ASSERT_TRUE(buscaFiltros(false, nada));
   ASSERT_GT(achou.entradas, 0);
   ASSERT_EQ(nada.entradas, 0);

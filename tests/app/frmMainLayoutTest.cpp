@@ -47,11 +47,11 @@ class LayoutNoTamanho : public JanelaTeste, public ::testing::WithParamInterface
     QString palavra;
     t->MostraVerbeteID(3, palavra, true, true);
     ASSERT_TRUE(t->imgNota->isVisible());
-    emit t->imgAvancada->Click();
-    t->cmbFiltro->setCurrentIndex(1);
-    emit t->cmbFiltro->activated(t->cmbFiltro->currentIndex());
+    emit t->painelBusca.imgAvancada.Click();
+    t->painelBusca.cmbFiltro.setCurrentIndex(1);
+    emit t->painelBusca.cmbFiltro.activated(t->painelBusca.cmbFiltro.currentIndex());
     t->m_Notas.setVisible(true);
-    ASSERT_TRUE(t->lstFiltros->isVisible());
+    ASSERT_TRUE(t->painelBusca.lstFiltros.isVisible());
     ASSERT_TRUE(t->txtNota->isVisible());
   }
 
@@ -117,12 +117,13 @@ TEST_P(LayoutNoTamanho, TheMakersNameStaysClearOfTheGrip) {
 // scroll bar, so it is not cut short.
 TEST_P(LayoutNoTamanho, TheFilterListShowsEachClassWhole) {
   const QList<QListWidgetItem*> achados =
-      t->lstFiltros->findItems(QStringLiteral("Elemento de composição"), Qt::MatchExactly);
+      t->painelBusca.lstFiltros.findItems(QStringLiteral("Elemento de composição"), Qt::MatchExactly);
   ASSERT_EQ(achados.size(), 1);
-  const int visivel = t->lstFiltros->viewport()->width();
-  for (int i = 0; i < t->lstFiltros->count(); ++i) {
-    const QModelIndex indice = t->lstFiltros->model()->index(i, 0);
-    EXPECT_LE(t->lstFiltros->sizeHintForIndex(indice).width(), visivel) << qPrintable(t->lstFiltros->item(i)->text());
+  const int visivel = t->painelBusca.lstFiltros.viewport()->width();
+  for (int i = 0; i < t->painelBusca.lstFiltros.count(); ++i) {
+    const QModelIndex indice = t->painelBusca.lstFiltros.model()->index(i, 0);
+    EXPECT_LE(t->painelBusca.lstFiltros.sizeHintForIndex(indice).width(), visivel)
+        << qPrintable(t->painelBusca.lstFiltros.item(i)->text());
   }
 }
 

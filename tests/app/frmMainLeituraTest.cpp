@@ -50,8 +50,8 @@ const std::vector<QString> kPalavras = {QStringLiteral("abelha"), QStringLiteral
 
 TEST_F(frmMainLeitura, FastTypingRunsOneLookUp350msAfterTheLastKey) {
   inicia(kPalavras);
-  t->txtEntrada->setFocus();
-  QTest::keyClicks(t->txtEntrada, QStringLiteral("casa"), Qt::NoModifier, 60);
+  t->painelBusca.txtEntrada.setFocus();
+  QTest::keyClicks(&t->painelBusca.txtEntrada, QStringLiteral("casa"), Qt::NoModifier, 60);
   // No look-up may come sooner than 350 ms after the last key: wait for one
   // for less than that, then for as long as it takes.
   EXPECT_FALSE(QTest::qWaitFor([this] { return !posicoesPedidas().isEmpty(); }, 250));
@@ -91,8 +91,8 @@ TEST_F(frmMainLeitura, AnEntryOfAnotherLetterMovesTheLetterPickerAndTheList) {
 
 TEST_F(frmMainLeitura, EnterShowsAnExactEntryAtOnceAndMovesTheFocusToTheList) {
   inicia(kPalavras);
-  t->txtEntrada->setFocus();
-  t->txtEntrada->setText(QStringLiteral("CASA"));
+  t->painelBusca.txtEntrada.setFocus();
+  t->painelBusca.txtEntrada.setText(QStringLiteral("CASA"));
   tecla(Qt::Key_Return);
   EXPECT_EQ(componente->chamadas.first(), QStringLiteral("ObtemPosicaoPalavra(CASA)"));
   EXPECT_EQ(t->lista.ObtemPoslista(), 3);
@@ -105,8 +105,8 @@ TEST_F(frmMainLeitura, EnterShowsAnExactEntryAtOnceAndMovesTheFocusToTheList) {
 TEST_F(frmMainLeitura, EnterLooksAnExactEntryUpAndFetchesItOnce) {
   inicia(kPalavras);
   componente->htmls[3] = QStringLiteral("<b>casa</b>");
-  t->txtEntrada->setFocus();
-  t->txtEntrada->setText(QStringLiteral("casa"));
+  t->painelBusca.txtEntrada.setFocus();
+  t->painelBusca.txtEntrada.setText(QStringLiteral("casa"));
   tecla(Qt::Key_Return);
   EXPECT_EQ(componente->chamadas.filter(QStringLiteral("ObtemPosicaoPalavra(casa)")),
             QStringList{QStringLiteral("ObtemPosicaoPalavra(casa)")});  // then the list of "c" is asked for
@@ -116,10 +116,10 @@ TEST_F(frmMainLeitura, EnterLooksAnExactEntryUpAndFetchesItOnce) {
 
 TEST_F(frmMainLeitura, EnterWithAnEmptyFieldDoesNothing) {
   inicia(kPalavras);
-  t->txtEntrada->setFocus();
+  t->painelBusca.txtEntrada.setFocus();
   tecla(Qt::Key_Return);
   EXPECT_TRUE(componente->chamadas.isEmpty());
-  EXPECT_EQ(QApplication::focusWidget(), t->txtEntrada);
+  EXPECT_EQ(QApplication::focusWidget(), &t->painelBusca.txtEntrada);
 }
 
 TEST_F(frmMainLeitura, LettersTypedOnTheListGoToTheSearchField) {
@@ -137,18 +137,18 @@ TEST_F(frmMainLeitura, LettersTypedOnTheListGoToTheSearchField) {
     tela.caps = c.caps;
     t->PicLista->setFocus();
     tecla(Qt::Key_K, c.mods);
-    EXPECT_EQ(t->txtEntrada->text(), c.esperado);
-    EXPECT_EQ(QApplication::focusWidget(), t->txtEntrada);
-    EXPECT_EQ(t->txtEntrada->cursorPosition(), 1);
+    EXPECT_EQ(t->painelBusca.txtEntrada.text(), c.esperado);
+    EXPECT_EQ(QApplication::focusWidget(), &t->painelBusca.txtEntrada);
+    EXPECT_EQ(t->painelBusca.txtEntrada.cursorPosition(), 1);
   }
   t->PicLista->setFocus();
   tecla(Qt::Key_F5);
-  EXPECT_EQ(t->txtEntrada->text(), QString());
-  EXPECT_EQ(QApplication::focusWidget(), t->txtEntrada);
-  t->txtEntrada->setText(QStringLiteral("x"));
+  EXPECT_EQ(t->painelBusca.txtEntrada.text(), QString());
+  EXPECT_EQ(QApplication::focusWidget(), &t->painelBusca.txtEntrada);
+  t->painelBusca.txtEntrada.setText(QStringLiteral("x"));
   t->PicLista->setFocus();
   tecla(Qt::Key_5);
-  EXPECT_EQ(t->txtEntrada->text(), QStringLiteral("x"));
+  EXPECT_EQ(t->painelBusca.txtEntrada.text(), QStringLiteral("x"));
   EXPECT_EQ(QApplication::focusWidget(), t->PicLista);
 }
 
@@ -156,12 +156,12 @@ TEST_F(frmMainLeitura, LettersTypedOnTheListGoToTheSearchField) {
 // focused control keeps them, and the search field its text.
 TEST_F(frmMainLeitura, KeysWithCtrlOrAltAreNotTypedIntoTheSearchField) {
   inicia(kPalavras);
-  t->txtEntrada->setText(QStringLiteral("casa"));
+  t->painelBusca.txtEntrada.setText(QStringLiteral("casa"));
   for (const auto& [key, mods] : {std::pair{Qt::Key_C, Qt::ControlModifier}, {Qt::Key_A, Qt::ControlModifier},
                                   {Qt::Key_K, Qt::AltModifier}, {Qt::Key_F5, Qt::ControlModifier}}) {
     t->PicLista->setFocus();
     tecla(key, mods);
-    EXPECT_EQ(t->txtEntrada->text(), QStringLiteral("casa")) << key;
+    EXPECT_EQ(t->painelBusca.txtEntrada.text(), QStringLiteral("casa")) << key;
     EXPECT_EQ(QApplication::focusWidget(), t->PicLista) << key;
   }
 }
@@ -169,16 +169,16 @@ TEST_F(frmMainLeitura, KeysWithCtrlOrAltAreNotTypedIntoTheSearchField) {
 TEST_F(frmMainLeitura, UpAndDownInTheSearchFieldMoveTheList) {
   inicia(kPalavras);
   t->lista.SelecionaItem(0);  // the list holds the two words of "a"
-  t->txtEntrada->setFocus();
-  t->txtEntrada->setText(QStringLiteral("ab"));
-  t->txtEntrada->setCursorPosition(1);
+  t->painelBusca.txtEntrada.setFocus();
+  t->painelBusca.txtEntrada.setText(QStringLiteral("ab"));
+  t->painelBusca.txtEntrada.setCursorPosition(1);
   tecla(Qt::Key_Down);
   EXPECT_EQ(t->lista.ObtemPoslista(), 1);
-  EXPECT_EQ(t->txtEntrada->cursorPosition(), 1);
+  EXPECT_EQ(t->painelBusca.txtEntrada.cursorPosition(), 1);
   EXPECT_TRUE(t->tmrLista->Enabled());  // the release shows the entry 200 ms later
   EXPECT_FALSE(t->tmrBusca->Enabled());
   tecla(Qt::Key_Left);
-  EXPECT_EQ(t->txtEntrada->cursorPosition(), 0);
+  EXPECT_EQ(t->painelBusca.txtEntrada.cursorPosition(), 0);
   EXPECT_FALSE(t->tmrBusca->Enabled());
 }
 

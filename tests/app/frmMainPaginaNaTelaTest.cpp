@@ -86,14 +86,14 @@ TEST_F(frmMainPaginaNaTela, EachSettingsOkShowsThePageOnScreenAgainInTheNewModel
   } paginas[] = {
       {"entry with its conjugation",
        [this] {
-         t->txtEntrada->setText(QStringLiteral("cantar"));
+         t->painelBusca.txtEntrada.setText(QStringLiteral("cantar"));
          t->BuscaPalavraDigitada(QStringLiteral("cantar"));
        },
        "<td id=\"ListaConjugacao\"><span id=\"vAlternativa\">"},
       {"results page after that entry",
        [this] {
-         t->txtEntrada->setText(QStringLiteral("ca*"));
-         t->btBuscar->click();
+         t->painelBusca.txtEntrada.setText(QStringLiteral("ca*"));
+         t->painelBusca.btBuscar.click();
        },
        "Resultado da busca de palavras iniciadas por"},
       {"help page", [this] { t->menus.mnu_ajudaCredito->trigger(); }, "creditos.htm"},

@@ -30,8 +30,8 @@ TEST_F(frmMainPontaAPonta, TypingCasaShowsItsEntryAndTheWordList) {
   frmMainTeste t(*janela);
   ASSERT_TRUE(iniciaAtiva(*janela));
 
-  t.txtEntrada->setFocus();
-  QTest::keyClicks(t.txtEntrada, QStringLiteral("casa"));
+  t.painelBusca.txtEntrada.setFocus();
+  QTest::keyClicks(&t.painelBusca.txtEntrada, QStringLiteral("casa"));
   const PageDocument& pagina = t.m_browser.navegador().document();
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return pagina.innerHTML(QStringLiteral("AreaVerbete")).value_or(QString()).contains(u"casa"); }, 5000));
@@ -52,17 +52,17 @@ TEST_F(frmMainPontaAPonta, SearchingTheEntriesTextListsResultsWithSummaries) {
   frmMainTeste t(*janela);
   ASSERT_TRUE(iniciaAtiva(*janela));
 
-  emit t.imgAvancada->Click();
-  t.chkAvancada[2]->click();
-  t.txtEntrada->setText(QStringLiteral("casa"));
-  t.btBuscar->click();
+  emit t.painelBusca.imgAvancada.Click();
+  t.painelBusca.chkAvancada[2].click();
+  t.painelBusca.txtEntrada.setText(QStringLiteral("casa"));
+  t.painelBusca.btBuscar.click();
   const PageDocument& pagina = t.m_browser.navegador().document();
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return pagina.innerHTML(QStringLiteral("AreaVerbete")).value_or(QString()).contains(u"goID://"); }, 5000));
   EXPECT_TRUE(t.picLista2->isVisible());
   EXPECT_GE(t.lista2.UltimoIndice(), 0);
   EXPECT_FALSE(t.lista2.Carregando());
-  EXPECT_TRUE(t.lblDescricaoPesquisa->text().contains(QStringLiteral("no texto do verbete")));
+  EXPECT_TRUE(t.painelBusca.lblDescricaoPesquisa.text().contains(QStringLiteral("no texto do verbete")));
   // The summaries are text inside their entry's link.
   EXPECT_FALSE(pagina.innerHTML(QStringLiteral("AreaVerbete"))->contains(QStringLiteral("<a href=\"goto://")));
 }

@@ -20,7 +20,7 @@ TEST_F(frmMainSituacao, TheFirstRunOpensMaximisedWithTheRestoreButtonAndTheSumBo
   frmMainTeste t(*w);
   EXPECT_EQ(t.config.EstadoJanela, CConfig::Maximizada);
   EXPECT_EQ(t.imgMax->PictureName(), QStringLiteral("BTNRESTAURAR"));
-  EXPECT_FALSE(t.chkAvancada[3]->isChecked());
+  EXPECT_FALSE(t.painelBusca.chkAvancada[3].isChecked());
   emit t.imgMax->MouseUp(1, 0, 0, 0);
   EXPECT_EQ(t.config.EstadoJanela, CConfig::Normal);
   EXPECT_EQ(t.imgMax->PictureName(), QStringLiteral("BTNMAXIMIZAR"));
@@ -39,7 +39,7 @@ TEST_F(frmMainSituacao, AStoredNormalPlacementKeepsTheMaximiseButtonAndTheStored
   EXPECT_EQ(t.config.EstadoJanela, CConfig::Normal);
   EXPECT_EQ(w->retanguloTwips(), QRect(300, 450, 9600, 9000));
   EXPECT_EQ(t.imgMax->PictureName(), QStringLiteral("BTNMAXIMIZAR"));
-  EXPECT_TRUE(t.chkAvancada[3]->isChecked());
+  EXPECT_TRUE(t.painelBusca.chkAvancada[3].isChecked());
 }
 
 }  // namespace

@@ -158,23 +158,23 @@ TEST_F(JanelaNoDesktop, TheTitleBarDragsAndADoubleClickMaximisesAndRestores) {
 }
 
 TEST_F(JanelaNoDesktop, AltAOpensTheFileMenuAndTypesNothing) {
-  t->txtEntrada->setFocus();
-  t->txtEntrada->setText(QStringLiteral("casa"));
+  t->painelBusca.txtEntrada.setFocus();
+  t->painelBusca.txtEntrada.setText(QStringLiteral("casa"));
   x.teclas({XK_Alt_L, XK_a});
   ASSERT_TRUE(QTest::qWaitFor([this] { return menus->abertos == 1; }, 20000));
-  EXPECT_EQ(t->txtEntrada->text(), QStringLiteral("casa"));
+  EXPECT_EQ(t->painelBusca.txtEntrada.text(), QStringLiteral("casa"));
   EXPECT_FALSE(t->tmrBusca->Enabled());
 }
 
 TEST_F(JanelaNoDesktop, ShiftOneOnAWordListDoesNothing) {
-  t->txtEntrada->setText(QStringLiteral("casa"));
+  t->painelBusca.txtEntrada.setText(QStringLiteral("casa"));
   t->PicLista->setFocus();
   Solturas solturas;
   qApp->installEventFilter(&solturas);
   x.teclas({XK_Shift_L, XK_1});
   ASSERT_TRUE(QTest::qWaitFor([&] { return solturas.vezes >= 2; }, 20000));  // both keys are up again
   qApp->removeEventFilter(&solturas);
-  EXPECT_EQ(t->txtEntrada->text(), QStringLiteral("casa"));
+  EXPECT_EQ(t->painelBusca.txtEntrada.text(), QStringLiteral("casa"));
   EXPECT_EQ(QApplication::focusWidget(), t->PicLista);
 }
 
@@ -237,7 +237,7 @@ class TecladoNoDesktop : public JanelaTeste {
     ASSERT_TRUE(mostraNormal(*janela));
     ASSERT_TRUE(QTest::qWaitFor([this] { return janela->visaoPagina() != nullptr; }, 20000));
     x.movePonteiro(janela->mapToGlobal(QPoint(janela->width() - 40, janela->height() - 80)));  // no hover skin
-    t->txtEntrada->setFocus();
+    t->painelBusca.txtEntrada.setFocus();
     x.digita("abelha");
     const PageDocument& documento = t->m_browser.navegador().document();
     ASSERT_TRUE(QTest::qWaitFor(
@@ -311,38 +311,39 @@ class TecladoNoDesktop : public JanelaTeste {
 // Each row of the previous searches is a stop of its own.
 TEST_F(TecladoNoDesktop, TabGoesThroughEveryControlOfTheSimpleSearchAndThePageOnce) {
   t->m_Buscas.Adiciona(QStringLiteral("bola"), 2);
-  std::vector<Parada> paradas{{"search field", t->txtEntrada, nullptr},
-                              {"Buscar", t->btBuscar, nullptr},
+  std::vector<Parada> paradas{{"search field", &t->painelBusca.txtEntrada, nullptr},
+                              {"Buscar", &t->painelBusca.btBuscar, nullptr},
                               {"word list", t->PicLista, nullptr},
                               {"letter picker", t->imgLetras, nullptr},
                               {"list tabs", t->imgBtSelLista[0], nullptr},
-                              {"advanced search", t->imgAvancada, nullptr},
+                              {"advanced search", &t->painelBusca.imgAvancada, nullptr},
                               {"newest previous search", t->picBuscasAnteriores, nullptr},
                               {"older previous search", t->picBuscasAnteriores, nullptr}};
   percorre(paradas);
 }
 
 TEST_F(TecladoNoDesktop, TabGoesThroughEveryControlOfTheAdvancedSearch) {
-  QTest::mouseClick(t->imgAvancada, Qt::LeftButton);
-  ASSERT_TRUE(t->cmbFiltro->isVisible());
-  t->cmbFiltro->setFocus();
+  QTest::mouseClick(&t->painelBusca.imgAvancada, Qt::LeftButton);
+  ASSERT_TRUE(t->painelBusca.cmbFiltro.isVisible());
+  t->painelBusca.cmbFiltro.setFocus();
   x.teclas({XK_Down});  // "Filtro Ligado"
-  ASSERT_TRUE(QTest::qWaitFor([this] { return t->lstFiltros->isVisible(); }, 5000));
-  for (QCheckBox* caixa : {t->chkAvancada[0], t->chkAvancada[1]}) QTest::mouseClick(caixa, Qt::LeftButton);
-  ASSERT_TRUE(t->txtEntrada2->isVisible());
+  ASSERT_TRUE(QTest::qWaitFor([this] { return t->painelBusca.lstFiltros.isVisible(); }, 5000));
+  for (QCheckBox* caixa : {&t->painelBusca.chkAvancada[0], &t->painelBusca.chkAvancada[1]})
+    QTest::mouseClick(caixa, Qt::LeftButton);
+  ASSERT_TRUE(t->painelBusca.txtEntrada2.isVisible());
   t->selecionaLista(2);
-  std::vector<Parada> paradas{{"starts with", t->txtEntrada1, nullptr},
-                              {"ends with", t->txtEntrada2, nullptr},
-                              {"Buscar", t->btBuscar, nullptr},
+  std::vector<Parada> paradas{{"starts with", &t->painelBusca.txtEntrada1, nullptr},
+                              {"ends with", &t->painelBusca.txtEntrada2, nullptr},
+                              {"Buscar", &t->painelBusca.btBuscar, nullptr},
                               {"results list", t->picLista2, nullptr},
                               {"list tabs", t->imgBtSelLista[1], nullptr},
-                              {"close the advanced search", t->imgFechar, nullptr},
-                              {"starts-with box", t->chkAvancada[0], nullptr},
-                              {"ends-with box", t->chkAvancada[1], nullptr},
-                              {"entry-text box", t->chkAvancada[2], nullptr},
-                              {"filter switch", t->cmbFiltro, nullptr},
-                              {"filters", t->lstFiltros, nullptr},
-                              {"sum the filters", t->chkAvancada[3], nullptr}};
+                              {"close the advanced search", &t->painelBusca.imgFechar, nullptr},
+                              {"starts-with box", &t->painelBusca.chkAvancada[0], nullptr},
+                              {"ends-with box", &t->painelBusca.chkAvancada[1], nullptr},
+                              {"entry-text box", &t->painelBusca.chkAvancada[2], nullptr},
+                              {"filter switch", &t->painelBusca.cmbFiltro, nullptr},
+                              {"filters", &t->painelBusca.lstFiltros, nullptr},
+                              {"sum the filters", &t->painelBusca.chkAvancada[3], nullptr}};
   percorre(paradas);
 }
 
@@ -372,8 +373,10 @@ TEST_P(TeclaAperta, SpaceOrEnterPressesTheControlWithTheFocus) {
 INSTANTIATE_TEST_SUITE_P(
     Controles, TeclaAperta,
     ::testing::Values(
-        Toque{"the advanced search", [](frmMainTeste& t) { return t.imgAvancada; }, {XK_space},
-              [](frmMainTeste& t, MenusContados&) { return t.cmbFiltro->isVisible() && t.imgFechar->hasFocus(); }},
+        Toque{"the advanced search", [](frmMainTeste& t) { return &t.painelBusca.imgAvancada; }, {XK_space},
+              [](frmMainTeste& t, MenusContados&) {
+                return t.painelBusca.cmbFiltro.isVisible() && t.painelBusca.imgFechar.hasFocus();
+              }},
         Toque{"the results tab", [](frmMainTeste& t) { return t.imgBtSelLista[0]; }, {XK_Return},
               [](frmMainTeste& t, MenusContados&) { return t.picLista2->isVisible() && t.imgBtSelLista[1]->hasFocus(); }},
         Toque{"the letter B", [](frmMainTeste& t) { return t.imgLetras; }, {XK_Right, XK_Return},

@@ -90,7 +90,7 @@ class ListasNoDesktop : public JanelaTeste {
       return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the list shows \"" << t->lista.ObtemLetraAtual().toStdString()
                                          << "\" at " << t->lista.ObtemPoslista() << ", the field holds \""
-                                         << t->txtEntrada->text().toStdString() << "\"";
+                                         << t->painelBusca.txtEntrada.text().toStdString() << "\"";
   }
 
   // Waits until the scroll bar's value is `valor` and the screen shows the
@@ -160,7 +160,7 @@ class CliqueNaLista : public ListasNoDesktop, public ::testing::WithParamInterfa
 // The word typed after a click on a list is a new search, not the end of
 // the word typed before.
 TEST_P(CliqueNaLista, TypingAWordAfterAClickStartsANewSearch) {
-  t->txtEntrada->setFocus();
+  t->painelBusca.txtEntrada.setFocus();
   x.digita("abelha");
   ASSERT_TRUE(listaEm(QStringLiteral("a"), kAbelha));
   VbControl& controle = *GetParam().controle(*janela);
@@ -170,8 +170,8 @@ TEST_P(CliqueNaLista, TypingAWordAfterAClickStartsANewSearch) {
   EXPECT_EQ(QApplication::focusWidget(), t->PicLista);
   x.digita("zebra");
   EXPECT_TRUE(listaEm(QStringLiteral("z"), kZebra));
-  EXPECT_EQ(t->txtEntrada->text(), QStringLiteral("zebra"));
-  EXPECT_EQ(QApplication::focusWidget(), t->txtEntrada);
+  EXPECT_EQ(t->painelBusca.txtEntrada.text(), QStringLiteral("zebra"));
+  EXPECT_EQ(QApplication::focusWidget(), &t->painelBusca.txtEntrada);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The list tabs switch the list that holds the focus.
 TEST_F(ListasNoDesktop, TypingAWordAfterSwitchingListsStartsANewSearch) {
-  t->txtEntrada->setFocus();
+  t->painelBusca.txtEntrada.setFocus();
   x.digita("abelha");
   ASSERT_TRUE(listaEm(QStringLiteral("a"), kAbelha));
   QSignalSpy itens(&t->lista, qOverload<const QString&, std::int32_t>(&CList::SelecionaItem));
@@ -204,7 +204,7 @@ TEST_F(ListasNoDesktop, TypingAWordAfterSwitchingListsStartsANewSearch) {
   EXPECT_EQ(QApplication::focusWidget(), t->PicLista);
   x.digita("zebra");
   EXPECT_TRUE(listaEm(QStringLiteral("z"), kZebra));
-  EXPECT_EQ(t->txtEntrada->text(), QStringLiteral("zebra"));
+  EXPECT_EQ(t->painelBusca.txtEntrada.text(), QStringLiteral("zebra"));
 }
 
 TEST_F(ListasNoDesktop, TheWheelScrollsTheWordListOverItsRowsAndItsScrollBar) {
@@ -283,8 +283,8 @@ TEST_F(ListasNoDesktop, TheThumbPressedWhereItIsDrawnFollowsThePointer) {
 }
 
 TEST_F(ListasNoDesktop, TheWheelScrollsTheResultsListOverItsRowsAndItsScrollBar) {
-  t->txtEntrada->setFocus();
-  t->txtEntrada->setText(QStringLiteral("a*"));
+  t->painelBusca.txtEntrada.setFocus();
+  t->painelBusca.txtEntrada.setText(QStringLiteral("a*"));
   x.teclas({XK_Return});
   ASSERT_TRUE(QTest::qWaitFor(
       [this] {

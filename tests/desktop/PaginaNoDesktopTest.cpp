@@ -77,9 +77,11 @@ TEST_F(PaginaNoDesktop, ARightClickOffersToCopyTheSelectionAndNothingElse) {
   x.clicaDireito(centro("link"));
   ASSERT_TRUE(QTest::qWaitFor([this] { return script("window.pedidos").toInt() == 1; }, 20000));
 
+  // The word selected by the page itself: two clicks that a loaded machine
+  // spaces past the double-click time would select nothing.
+  script("var r = document.createRange(); r.selectNodeContents(document.getElementById('palavra'));"
+         "window.getSelection().removeAllRanges(); window.getSelection().addRange(r);");
   const QPoint palavra = centro("palavra");
-  x.clica(palavra);
-  x.clica(palavra);
   ASSERT_TRUE(QTest::qWaitFor([this] { return script("window.getSelection().toString()").toString() == u"amarela"; }, 20000));
   x.clicaDireito(palavra);
   ASSERT_TRUE(QTest::qWaitFor([this] { return menus.vezes > 0; }, 20000));

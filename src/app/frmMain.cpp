@@ -3,6 +3,7 @@
 // twips, its painting and its window events.
 #include "frmMain.h"
 
+#include "ChromeJanela.h"
 #include "ProcJanela.h"
 #include "ResourceImages.h"
 #include "ResourceStrings.h"
@@ -14,12 +15,6 @@
 #include <QWindowStateChangeEvent>
 
 namespace {
-
-void botao(ImageControl& imagem, const char* nome, const char* bitmap, int left, int top, int width, int height) {
-  imagem.setGeometry(left, top, width, height);
-  imagem.setObjectName(QString::fromLatin1(nome));
-  imagem.loadPicture(QString::fromLatin1(bitmap));
-}
 
 // The busy pictures over the browser area: a framed notice.
 void desenhaAviso(PictureBox& caixa, const QString& texto) {
@@ -38,7 +33,7 @@ void desenhaAviso(PictureBox& caixa, const QString& texto) {
 }  // namespace
 
 frmMain::frmMain(Servicos servicos, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_servicos(std::move(servicos)) {
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_servicos(std::move(servicos)), m_chrome(criaChrome()) {
   setWindowTitle(QStringLiteral("Minivocabra"));
   setWindowIcon(QIcon(QPixmap::fromImage(res::LoadResPicture(QStringLiteral("ICONE")))));
   resize(LarguraProjeto, AlturaProjeto);
@@ -48,7 +43,6 @@ frmMain::frmMain(Servicos servicos, QWidget* parent)
   // not only those with a button held.
   setMouseTracking(true);
   criaControles();
-  defineDicas();
   ligaListas();
   ligaResultados();
   ligaNavegacao();
@@ -60,9 +54,6 @@ frmMain::frmMain(Servicos servicos, QWidget* parent)
 frmMain::~frmMain() = default;
 
 void frmMain::criaControles() {
-  imgMove.setGeometry(0, 0, 392, 43);
-  imgMove.setObjectName(QStringLiteral("imgMove"));
-  criaBarraFerramentas();
   criaPainelBusca();
 
   PicLista.setGeometry(6, 210, 253, 397);
@@ -100,25 +91,6 @@ void frmMain::criaControles() {
   desenhaAviso(picPesquisando, QStringLiteral("Pesquisando..."));
 }
 
-void frmMain::criaBarraFerramentas() {
-  botao(imgArquivo, "imgArquivo", "BTNARQUIVO", 166, 21, 43, 17);
-  botao(imgAjuda, "imgAjuda", "BTNAJUDA", 223, 21, 34, 18);
-  botao(btCasa, "btCasa", "BTNCASA", 279, 12, 26, 26);
-  botao(btAnterior, "btAnterior", "BTNSETAESQUERDA", 323, 13, 26, 23);
-  botao(btProximo, "btProximo", "BTNSETADIREITA", 353, 13, 26, 23);
-  botao(btVisual[0], "btVisual1", "BTNVISUAL1", 432, 11, 25, 25);
-  botao(btVisual[1], "btVisual2", "BTNVISUAL2", 469, 11, 25, 25);
-  botao(btVisual[2], "btVisual3", "BTNVISUAL3", 505, 11, 25, 25);
-  botao(imgPrinter, "imgPrinter", "BTNPRINTER", 683, 11, 25, 25);
-  botao(imgNota, "imgNota", "BTNLAPIS", 723, 11, 25, 25);
-  botao(imgMin, "imgMin", "BTNMINIMIZAR", 784, 5, 17, 17);
-  botao(imgMax, "imgMax", "BTNMAXIMIZAR", 804, 5, 17, 17);
-  botao(imgClose, "imgClose", "BTNFECHAR", 824, 5, 17, 17);
-  ImgResize.setGeometry(822, 615, 24, 23);
-  ImgResize.setObjectName(QStringLiteral("ImgResize"));
-  ImgResize.setCursor(Qt::SizeFDiagCursor);
-}
-
 void frmMain::criaPainelBusca() {
   txtEntrada.setGeometry(36, 75, 194, 16);
   txtEntrada.setFrame(false);
@@ -140,17 +112,6 @@ void frmMain::criaPainelBusca() {
   CarregaFiltros();
 }
 
-void frmMain::defineDicas() {
-  btCasa.setToolTip(LoadResString(701));
-  btAnterior.setToolTip(LoadResString(702));
-  btProximo.setToolTip(LoadResString(703));
-  btVisual[0].setToolTip(LoadResString(704));
-  btVisual[1].setToolTip(LoadResString(705));
-  btVisual[2].setToolTip(LoadResString(706));
-  imgPrinter.setToolTip(LoadResString(707));
-  imgNota.setToolTip(LoadResString(708));
-}
-
 QRect frmMain::retanguloTwips() const {
   const QRect r = geometry();
   const double tx = twipsPorPixelX();
@@ -166,7 +127,7 @@ void frmMain::moveTwips(const QRect& r) {
 
 bool frmMain::minimizada() const { return isMinimized(); }
 void frmMain::minimiza() { showMinimized(); }
-void frmMain::mostraRedimensionador(bool visivel) { ImgResize.setVisible(visivel); }
+void frmMain::mostraRedimensionador(bool visivel) { m_chrome->mostraGrip(visivel); }
 double frmMain::twipsPorPixelX() const { return m_servicos.tela.twipsPerPixelX(); }
 double frmMain::twipsPorPixelY() const { return m_servicos.tela.twipsPerPixelY(); }
 

@@ -1,6 +1,7 @@
 // Start-up and shutdown of the main window.
 #include "frmMain.h"
 
+#include "ChromeJanela.h"
 #include "FileWriter.h"
 #include "Numbers.h"
 #include "ProcJanela.h"
@@ -76,7 +77,7 @@ bool frmMain::Form_Load() {
 
   instalaTeclado();
   ligaChrome();
-  DesmarcarBotoes(nullptr);
+  m_chrome->DesmarcarBotoes(nullptr);
   m_carregada = true;
   return true;
 }
@@ -118,7 +119,7 @@ void frmMain::restauraSituacao() {
   marcaSomarFiltros(
       num::roundEven(num::val(config.LeReg(cfg::nome(cfg::SomarFiltros), cfg::padrao(cfg::SomarFiltros)))));
   config.CarregaSituacao();
-  imgMax.loadPicture(bitmapMaximizar());
+  m_chrome->mostraMaximizada(config.EstadoJanela == CConfig::Maximizada);
 }
 
 void frmMain::subclassifica() {
@@ -151,7 +152,7 @@ void frmMain::avisaNotasResgatadas() {
 
 void frmMain::TrataMouseMove() {
   m_EscolheLetra.LimparDestaque();
-  DesmarcarBotoes(nullptr);
+  m_chrome->DesmarcarBotoes(nullptr);
 }
 
 void frmMain::TrataLButtonUp() { config.AtualizarPosicao(); }

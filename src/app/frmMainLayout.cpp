@@ -2,6 +2,7 @@
 // which edge, the list heights, and the painting over the background.
 #include "frmMain.h"
 
+#include "ChromeJanela.h"
 #include "ResourceImages.h"
 
 #include <QPainter>
@@ -39,18 +40,14 @@ void frmMain::Form_Resize() {
   imgFundo[0].move(W - imgFundo[0].width(), imgFundo[0].y());
   imgFundo[2].move(imgFundo[2].x(), H - imgFundo[2].height() - 9);
   imgFundo[1].move(imgFundo[1].x(), H - imgFundo[1].height() - 9);
-  posicionaBarra(W);
-  imgMax.move(W - 42, imgMax.y());
-  imgMin.move(W - 62, imgMin.y());
-  imgClose.move(W - 22, imgClose.y());
-  ImgResize.move(W - 24, H - 23);
+  m_chrome->posiciona(W, H);
   picBuscasAnteriores.move(picBuscasAnteriores.x(), H - picBuscasAnteriores.height() - 17);
   posicionaBrowser(W, H, !m_PrimeiraAtivacao);
   ajustaAlturaListas();
   desenhaForm(W, H);
   // The maker's name ends clear of the resize grip's corner.
-  picNomeEmpresa.setGeometry(ImgResize.x() - kFolgaGrip - lblNomeEmpresa.width(), H - lblNomeEmpresa.height() - 3,
-                              lblNomeEmpresa.width(), lblNomeEmpresa.height());
+  picNomeEmpresa.setGeometry(m_chrome->ImgResize.x() - kFolgaGrip - lblNomeEmpresa.width(),
+                             H - lblNomeEmpresa.height() - 3, lblNomeEmpresa.width(), lblNomeEmpresa.height());
   config.AtualizarPosicao();
 }
 
@@ -64,23 +61,6 @@ void frmMain::moveBlocoBusca(int P) {
   lblFiltros.move(lblFiltros.x(), P + 89);
   PicLista.move(PicLista.x(), P + 111);
   picLista2.move(picLista2.x(), P + 111);
-}
-
-// The entry toolbar keeps its design spacing on a wide window and shares
-// the free width out on a narrow one.
-void frmMain::posicionaBarra(int W) {
-  if (W > 700) {
-    imgNota.move(W - 123, imgNota.y());
-    imgPrinter.move(W - 163, imgPrinter.y());
-    btVisual[0].move(432, btVisual[0].y());
-    btVisual[1].move(469, btVisual[1].y());
-    btVisual[2].move(505, btVisual[2].y());
-    return;
-  }
-  const int g = (W - 76 - 416) / 5;  // whole pixels: the difference is an integer already
-  const std::array<QWidget*, 5> botoes = {&btVisual[0], &btVisual[1], &btVisual[2], &imgPrinter, &imgNota};
-  for (std::size_t i = 0; i < botoes.size(); ++i)
-    botoes[i]->move(420 + static_cast<int>(i) * g, botoes[i]->y());
 }
 
 void frmMain::posicionaBrowser(int W, int H, bool comNota) {
@@ -119,7 +99,8 @@ void frmMain::desenhaForm(int W, int H) {
   pintor.drawLine(259, 200, 259, imgFundo[1].y());
   pintor.fillRect(QRect(QPoint(6, P + 45), QPoint(258, P + 111)), Qt::white);
   pintor.drawImage(6, P + 104, res::LoadResPicture(QStringLiteral("104")));
-  if (ImgResize.isVisibleTo(this)) pintor.drawImage(W - 24, H - 23, res::LoadResPicture(QStringLiteral("RESIZE")));
+  if (m_chrome->ImgResize.isVisibleTo(this))
+    pintor.drawImage(W - 24, H - 23, res::LoadResPicture(QStringLiteral("RESIZE")));
   pintor.end();
   update();
 }

@@ -3,6 +3,7 @@
 // it draws for the controls that draw none.
 #include "frmMain.h"
 
+#include "ChromeJanela.h"
 #include "FocusFrame.h"
 #include "VirtualKeys.h"
 
@@ -101,8 +102,10 @@ std::vector<QWidget*> frmMain::ordemTabulacao() {
   std::vector<QWidget*> ordem{
       &txtEntrada, &txtEntrada1, &txtEntrada2, &btBuscar, &PicLista, &picLista2, &imgLetras, &imgBtSelLista[0],
       &imgBtSelLista[1], &imgAvancada, &imgFechar, &chkAvancada[0], &chkAvancada[1], &chkAvancada[2], &cmbFiltro,
-      &lstFiltros, &chkAvancada[3], &picBuscasAnteriores, &imgArquivo, &imgAjuda, &btCasa, &btAnterior, &btProximo,
-      &btVisual[0], &btVisual[1], &btVisual[2], &imgPrinter, &imgNota, &imgMin, &imgMax, &imgClose, &txtNota};
+      &lstFiltros, &chkAvancada[3], &picBuscasAnteriores};
+  const std::vector<QWidget*> chrome = m_chrome->ordemTabulacao();
+  ordem.insert(ordem.end(), chrome.begin(), chrome.end());
+  ordem.push_back(&txtNota);
   if (QWidget* pagina = visaoPagina()) ordem.push_back(pagina);
   return ordem;
 }
@@ -133,9 +136,7 @@ void frmMain::tabula(bool frente) {
   }
 }
 
-bool frmMain::ehTeclaBotao(int KeyCode, int Shift) {
-  return (KeyCode == vk::Space || KeyCode == vk::Enter) && (Shift & (kCtrl | kAlt)) == 0;
-}
+bool frmMain::ehTeclaBotao(int KeyCode, int Shift) { return vk::ehTeclaBotao(KeyCode, Shift); }
 
 QRect frmMain::anelFoco() const {
   const QWidget* foco = QApplication::focusWidget();
@@ -231,13 +232,13 @@ void frmMain::redirecionaTecla(const QWidget* ativo, int& KeyCode, int Shift) {
 
 void frmMain::Form_KeyUp(int& KeyCode, int& Shift) {
   if (Shift == kAlt && KeyCode == kLetraA) {
-    imgArquivo_MouseUp(0, 0, 0, 0);
+    imgArquivo_MouseUp();
     KeyCode = 0;
     Shift = 0;
     return;
   }
   if (Shift == kAlt && KeyCode == kLetraU) {
-    imgAjuda_MouseUp(0, 0, 0, 0);
+    imgAjuda_MouseUp();
     KeyCode = 0;
     return;
   }

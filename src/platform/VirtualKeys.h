@@ -29,4 +29,9 @@ int keyCode(const QKeyEvent& event);
 // 1 Shift, 2 Ctrl, 4 Alt, added.
 int shiftState(const QKeyEvent& event);
 
+// Space and Enter, without Ctrl or Alt: the keys that press a button.
+inline constexpr bool ehTeclaBotao(int keyCode, int shift) {
+  return (keyCode == Space || keyCode == Enter) && (shift & (2 | 4)) == 0;
+}
+
 }  // namespace vk

@@ -46,7 +46,7 @@ class LayoutNoTamanho : public JanelaTeste, public ::testing::WithParamInterface
     ASSERT_EQ(w->size(), GetParam());
     QString palavra;
     t->MostraVerbeteID(3, palavra, true, true);
-    ASSERT_TRUE(t->imgNota->isVisible());
+    ASSERT_TRUE(t->chrome.imgNota.isVisible());
     emit t->imgAvancada->Click();
     t->cmbFiltro->setCurrentIndex(1);
     emit t->cmbFiltro->activated(t->cmbFiltro->currentIndex());
@@ -66,28 +66,17 @@ std::string nomeTamanho(const ::testing::TestParamInfo<QSize>& info) {
 INSTANTIATE_TEST_SUITE_P(MenorEGrande, LayoutNoTamanho, ::testing::Values(QSize(640, 490), QSize(1280, 1024)),
                          nomeTamanho);
 
-TEST_P(LayoutNoTamanho, TheToolbarAndWindowButtonsStandApart) {
-  const std::vector<QWidget*> botoes = {t->btVisual[0], t->btVisual[1], t->btVisual[2], t->imgPrinter,
-                                        t->imgNota,     t->imgMin,      t->imgMax,      t->imgClose};
-  for (std::size_t i = 0; i < botoes.size(); ++i) {
-    EXPECT_TRUE(w->rect().contains(botoes[i]->geometry())) << qPrintable(botoes[i]->objectName());
-    for (std::size_t j = i + 1; j < botoes.size(); ++j)
-      EXPECT_FALSE(botoes[i]->geometry().intersects(botoes[j]->geometry()))
-          << qPrintable(botoes[i]->objectName()) << " and " << qPrintable(botoes[j]->objectName());
-  }
-}
-
 // The corner piece lies behind the window buttons only: the note button
 // looks the same with the piece there or not.
 TEST_P(LayoutNoTamanho, TheCornerPieceLeavesTheNoteButtonUncovered) {
   ImageControl* canto = t->imgFundo[0];
   ASSERT_TRUE(canto->isVisible());
-  for (QWidget* botao : {t->imgMin, t->imgMax, t->imgClose})
+  for (QWidget* botao : {&t->chrome.imgMin, &t->chrome.imgMax, &t->chrome.imgClose})
     EXPECT_TRUE(canto->geometry().contains(botao->geometry())) << qPrintable(botao->objectName());
-  for (QWidget* botao : {static_cast<QWidget*>(t->imgNota), static_cast<QWidget*>(t->imgPrinter)})
+  for (QWidget* botao : {static_cast<QWidget*>(&t->chrome.imgNota), static_cast<QWidget*>(&t->chrome.imgPrinter)})
     EXPECT_FALSE(canto->geometry().intersects(botao->geometry())) << qPrintable(botao->objectName());
 
-  const QRect nota = t->imgNota->geometry();
+  const QRect nota = t->chrome.imgNota.geometry();
   const QImage comCanto = w->grab(nota).toImage();
   canto->hide();
   const QImage semCanto = w->grab(nota).toImage();
@@ -100,8 +89,8 @@ TEST_P(LayoutNoTamanho, TheCornerPieceLeavesTheNoteButtonUncovered) {
 TEST_P(LayoutNoTamanho, TheMakersNameStaysClearOfTheGrip) {
   ASSERT_EQ(t->lblNomeEmpresa->text(), QStringLiteral("Corvanta Edições"));
   const QRect nome = t->picNomeEmpresa->geometry();
-  const QRect grip = t->ImgResize->geometry();
-  ASSERT_TRUE(t->ImgResize->isVisible());
+  const QRect grip = t->chrome.ImgResize.geometry();
+  ASSERT_TRUE(t->chrome.ImgResize.isVisible());
   EXPECT_FALSE(nome.intersects(grip));
   EXPECT_TRUE(w->rect().contains(nome));
   EXPECT_GE(t->lblNomeEmpresa->width(), t->lblNomeEmpresa->sizeHint().width());

@@ -4,6 +4,7 @@
 #include "frmMain.h"
 
 #include "ChromeJanela.h"
+#include "LayoutJanela.h"
 #include "ProcJanela.h"
 #include "ResourceImages.h"
 #include "ResourceStrings.h"
@@ -33,7 +34,10 @@ void desenhaAviso(PictureBox& caixa, const QString& texto) {
 }  // namespace
 
 frmMain::frmMain(Servicos servicos, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_servicos(std::move(servicos)), m_chrome(criaChrome()) {
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      m_servicos(std::move(servicos)),
+      m_chrome(criaChrome()),
+      m_layout(criaLayout()) {
   setWindowTitle(QStringLiteral("Minivocabra"));
   setWindowIcon(QIcon(QPixmap::fromImage(res::LoadResPicture(QStringLiteral("ICONE")))));
   resize(LarguraProjeto, AlturaProjeto);
@@ -133,32 +137,8 @@ double frmMain::twipsPorPixelY() const { return m_servicos.tela.twipsPerPixelY()
 
 void frmMain::paintEvent(QPaintEvent*) {
   QPainter pintor(this);
-  pintor.fillRect(rect(), Qt::white);
-  if (!m_fundo.isNull()) desenhaFundo(pintor);
-  if (!m_pinturaForm.isNull()) pintor.drawPicture(0, 0, m_pinturaForm);
-  if (m_Notas.EhVisivel()) desenhaMolduraNota(pintor);
+  m_layout->mostra(pintor);
   desenhaAnelFoco(pintor);
-}
-
-// The background picture at its design size, and beyond it, on a larger
-// window, its last column and its last row drawn out to the window's edges:
-// the title band, the frame and the left panel go on to the window's size.
-void frmMain::desenhaFundo(QPainter& pintor) const {
-  const int w = m_fundo.width();
-  const int h = m_fundo.height();
-  pintor.drawImage(0, 0, m_fundo);
-  if (width() > w) pintor.drawImage(QRect(w, 0, width() - w, h), m_fundo, QRect(w - 1, 0, 1, h));
-  if (height() > h) pintor.drawImage(QRect(0, h, w, height() - h), m_fundo, QRect(0, h - 1, w, 1));
-  if (width() > w && height() > h)
-    pintor.fillRect(QRect(w, h, width() - w, height() - h), m_fundo.pixelColor(w - 1, h - 1));
-}
-
-void frmMain::desenhaMolduraNota(QPainter& pintor) const {
-  const QRect nota = txtNota.geometry();
-  pintor.setPen(QColor(180, 180, 180));
-  pintor.drawRect(nota.x() - 2, nota.y() - 2, nota.width() + 2, nota.height() + 2);
-  pintor.setPen(QColor(220, 220, 220));
-  pintor.drawRect(nota.x() - 1, nota.y() - 1, nota.width() + 1, nota.height() + 1);
 }
 
 // The first show puts the window in the state its first activation gives it

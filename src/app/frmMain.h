@@ -23,7 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPicture>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>
@@ -34,6 +33,7 @@
 #include <vector>
 
 class ChromeJanela;
+class LayoutJanela;
 class ProcJanela;
 class QPainter;
 
@@ -59,7 +59,8 @@ class QPainter;
 //   frmMainResultados.cpp        the results list's searches and events
 //   frmMainPalavraClicada.cpp    a clicked word and the abbreviation tip
 //   frmMainPainelBusca.cpp       the search panel's controls and shapes
-//   frmMainLayout.cpp            the layout at the window's size and its painting
+//   frmMainLayout.cpp            the layout at the window's size (LayoutJanela:
+//                                the layout and its painting)
 //   frmMainChrome.cpp            what the chrome's buttons do (ChromeJanela:
 //                                the title area, toolbar and window buttons)
 //   frmMainMenus.cpp             the toolbar's menus and the command dispatcher
@@ -176,9 +177,6 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   // --- The design (frmMain.cpp).
   void criaControles();
   void criaPainelBusca();
-  void desenhaFundo(QPainter& pintor) const;
-  // The two grey frames around the note box while it is shown.
-  void desenhaMolduraNota(QPainter& pintor) const;
 
   // --- The components' events (frmMainEventos.cpp).
   void ligaNavegacao();
@@ -345,15 +343,11 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   void chkAvancada_Click(int Index);
   void mostraFiltros(bool visivel);
 
-  // --- The layout and painting of the window (frmMainLayout.cpp).
-  // Lays the window out at its size, within its 640 x 490 minimum.
+  // --- The layout of the window (frmMainLayout.cpp).
+  std::unique_ptr<LayoutJanela> criaLayout();
+  // Lays the window out at its size, within its 640 x 490 minimum, once
+  // Form_Load has set it up, unless it is minimised.
   void Form_Resize();
-  void moveBlocoBusca(int P);
-  // The browser area, above the note box and its captions when `comNota`
-  // and the box is shown.
-  void posicionaBrowser(int W, int H, bool comNota);
-  void ajustaAlturaListas();
-  void desenhaForm(int W, int H);
 
   // --- What the chrome's buttons do (frmMainChrome.cpp). The chrome raises
   // a button's event on a release inside it; the command dispatcher and the
@@ -471,9 +465,9 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   std::shared_ptr<IMiniVocabraDB> m_pesquisa;
   std::unique_ptr<ProcJanela> m_procJanela;
   std::unique_ptr<QObject> m_teclado;  // a PreviaTeclado once Form_Load installs it
-  QImage m_fundo;
-  QPicture m_pinturaForm;  // frame, bands and separators drawn over the background
-  QRect m_anelFoco;         // where the focus frame was drawn at the last change of focus
+  // The layout at the window's size and the painting over its background.
+  std::unique_ptr<LayoutJanela> m_layout;
+  QRect m_anelFoco;  // where the focus frame was drawn at the last change of focus
 
   // Form_Load has set the window up: the commands and the layout act only
   // from then on.

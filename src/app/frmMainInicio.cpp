@@ -3,6 +3,7 @@
 
 #include "ChromeJanela.h"
 #include "FileWriter.h"
+#include "LayoutJanela.h"
 #include "Numbers.h"
 #include "ProcJanela.h"
 #include "ProgramPaths.h"
@@ -43,7 +44,7 @@ bool frmMain::Form_Load() {
   if (m_servicos.instancia.anotherIsRunning()) return false;
   avisaTrava();
 
-  m_fundo = res::LoadResPicture(QStringLiteral("FUNDO_MINI"));
+  m_layout->defineFundo(res::LoadResPicture(QStringLiteral("FUNDO_MINI")));
 
   if (!Pesquisa().AbreDados()) {
     m_dialogos.MsgBox(LoadResString(131), dlg::vbCritical, LoadResString(100));

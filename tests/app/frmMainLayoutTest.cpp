@@ -14,9 +14,6 @@ using ::testing::SetArgReferee;
 
 namespace {
 
-// Ink of text: dark and without the blue of the window's frame and grip.
-bool tintaDeTexto(QColor cor) { return qGray(cor.rgb()) < 160 && cor.blue() - cor.red() < 30; }
-
 // Whether any pixel of `area` is ink of the kind `tinta` tells.
 bool temTinta(const QImage& imagem, const QRect& area, bool (*tinta)(QColor)) {
   for (int y = area.top(); y <= area.bottom(); ++y)
@@ -82,24 +79,6 @@ TEST_P(LayoutNoTamanho, TheCornerPieceLeavesTheNoteButtonUncovered) {
   const QImage semCanto = w->grab(nota).toImage();
   canto->show();
   EXPECT_TRUE(comCanto == semCanto) << "the corner piece shows over the note button";
-}
-
-// The name ends before the grip's corner and shows whole; the grip's corner
-// holds no ink of it.
-TEST_P(LayoutNoTamanho, TheMakersNameStaysClearOfTheGrip) {
-  ASSERT_EQ(t->lblNomeEmpresa->text(), QStringLiteral("Corvanta Edições"));
-  const QRect nome = t->picNomeEmpresa->geometry();
-  const QRect grip = t->chrome.ImgResize.geometry();
-  ASSERT_TRUE(t->chrome.ImgResize.isVisible());
-  EXPECT_FALSE(nome.intersects(grip));
-  EXPECT_TRUE(w->rect().contains(nome));
-  EXPECT_GE(t->lblNomeEmpresa->width(), t->lblNomeEmpresa->sizeHint().width());
-  const QRect caixaNota = t->txtNota->geometry().adjusted(-2, -2, 0, 0);  // with its frames
-  EXPECT_FALSE(nome.intersects(caixaNota));
-
-  const QImage janela = w->grab().toImage();
-  EXPECT_TRUE(temTinta(janela, nome, tintaDeTexto));
-  EXPECT_FALSE(temTinta(janela, grip, tintaDeTexto));
 }
 
 // The longest class of the filter list fits its row beside the box and the

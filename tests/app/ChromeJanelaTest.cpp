@@ -1,6 +1,7 @@
 #include "ChromeJanela.h"
 #include "DuplosChrome.h"
 #include "MouseArgs.h"
+#include "TamanhosJanela.h"
 #include "VirtualKeys.h"
 
 #include <QMenu>
@@ -11,7 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -177,12 +179,7 @@ TEST_F(ChromeJanelaTest, AMenuPopsUpBelowItsButtonWithTheMenuLookWhileOpen) {
 
 class ChromeNoTamanho : public ChromeJanelaTest, public ::testing::WithParamInterface<QSize> {};
 
-std::string nomeTamanho(const ::testing::TestParamInfo<QSize>& info) {
-  return std::to_string(info.param.width()) + 'x' + std::to_string(info.param.height());
-}
-
-INSTANTIATE_TEST_SUITE_P(MenorEGrande, ChromeNoTamanho, ::testing::Values(QSize(640, 490), QSize(1280, 1024)),
-                         nomeTamanho);
+INSTANTIATE_TEST_SUITE_P(MenorEGrande, ChromeNoTamanho, tamanhosMenorEGrande(), nomeTamanho);
 
 TEST_P(ChromeNoTamanho, TheToolbarAndWindowButtonsStandApart) {
   janela.resize(GetParam());

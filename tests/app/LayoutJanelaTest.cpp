@@ -2,14 +2,16 @@
 #include "DuplosChrome.h"
 #include "LayoutJanela.h"
 #include "ResourceImages.h"
+#include "TamanhosJanela.h"
 
 #include <QLabel>
 #include <QPainter>
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
-#include <string>
+#include <utility>
 
 namespace {
 
@@ -199,12 +201,7 @@ TEST_F(LayoutJanelaTest, TheGripIsPaintedOnlyWhileShown) {
 
 class LayoutJanelaNoTamanho : public LayoutJanelaTest, public ::testing::WithParamInterface<QSize> {};
 
-std::string nomeTamanho(const ::testing::TestParamInfo<QSize>& info) {
-  return std::to_string(info.param.width()) + 'x' + std::to_string(info.param.height());
-}
-
-INSTANTIATE_TEST_SUITE_P(MenorEGrande, LayoutJanelaNoTamanho, ::testing::Values(QSize(640, 490), QSize(1280, 1024)),
-                         nomeTamanho);
+INSTANTIATE_TEST_SUITE_P(MenorEGrande, LayoutJanelaNoTamanho, tamanhosMenorEGrande(), nomeTamanho);
 
 // With the previous searches shown the lists end 26 pixels above them;
 // with them hidden (the filter list in their place), at the short strip.

@@ -1,11 +1,10 @@
 #include "JanelaTeste.h"
 #include "MockMiniVocabraDB.h"
+#include "TamanhosJanela.h"
 
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <string>
 
 using ::testing::_;
 using ::testing::DoAll;
@@ -56,12 +55,7 @@ class LayoutNoTamanho : public JanelaTeste, public ::testing::WithParamInterface
   std::optional<frmMainTeste> t;
 };
 
-std::string nomeTamanho(const ::testing::TestParamInfo<QSize>& info) {
-  return std::to_string(info.param.width()) + 'x' + std::to_string(info.param.height());
-}
-
-INSTANTIATE_TEST_SUITE_P(MenorEGrande, LayoutNoTamanho, ::testing::Values(QSize(640, 490), QSize(1280, 1024)),
-                         nomeTamanho);
+INSTANTIATE_TEST_SUITE_P(MenorEGrande, LayoutNoTamanho, tamanhosMenorEGrande(), nomeTamanho);
 
 // The corner piece lies behind the window buttons only: the note button
 // looks the same with the piece there or not.

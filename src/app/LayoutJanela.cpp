@@ -34,7 +34,7 @@ bool LayoutJanela::posiciona(const Situacao& situacao) {
     H = std::max(H, minimo.height());
     janela.resize(W, H);
   }
-  Controles& c = m_dep.controles;
+  const Controles& c = m_dep.controles;
   if (c.btBuscar.y() != situacao.topoBusca) moveBlocoBusca(situacao.topoBusca);
   c.imgFundo[0]->move(W - c.imgFundo[0]->width(), c.imgFundo[0]->y());
   c.imgFundo[2]->move(c.imgFundo[2]->x(), H - c.imgFundo[2]->height() - 9);
@@ -51,7 +51,7 @@ bool LayoutJanela::posiciona(const Situacao& situacao) {
 }
 
 void LayoutJanela::moveBlocoBusca(int P) {
-  Controles& c = m_dep.controles;
+  const Controles& c = m_dep.controles;
   c.btBuscar.move(c.btBuscar.x(), P);
   c.imgFechar.move(c.imgFechar.x(), P + 1);
   for (QWidget* aba : c.imgBtSelLista) aba->move(aba->x(), P + 23);
@@ -64,7 +64,7 @@ void LayoutJanela::moveBlocoBusca(int P) {
 }
 
 void LayoutJanela::posicionaBrowser(int W, int H, bool comNota) {
-  Controles& c = m_dep.controles;
+  const Controles& c = m_dep.controles;
   if (comNota && m_dep.notaVisivel()) {
     const int alturaNota = c.txtNota.height();
     c.txtAnotacoes.move(c.txtAnotacoes.x(), H - alturaNota - 50);
@@ -79,7 +79,7 @@ void LayoutJanela::posicionaBrowser(int W, int H, bool comNota) {
 }
 
 void LayoutJanela::ajustaAlturaListas() {
-  Controles& c = m_dep.controles;
+  const Controles& c = m_dep.controles;
   const int fim =
       c.picBuscasAnteriores.isVisibleTo(&m_dep.janela) ? c.picBuscasAnteriores.y() - 26 : c.imgFundo[1]->y();
   const int altura = std::max(fim - c.PicLista.y(), 1);

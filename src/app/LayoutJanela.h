@@ -106,7 +106,7 @@ class LayoutJanela final {
   void desenhaMolduraNota();
   void desenhaFundo(QPainter& pintor) const;
 
-  Dependencias m_dep;
+  const Dependencias m_dep;
   QImage m_fundo;
   // Frame, bands and separators, and the note box's frames: recordings,
   // not window-sized pictures, which a maximised window would fill with

@@ -4,7 +4,9 @@
 #include "frmMain.h"
 
 #include "AbasLista.h"
+#include "ChromeJanela.h"
 #include "ExecutorBusca.h"
+#include "LayoutJanela.h"
 #include "PainelBusca.h"
 #include "ProcJanela.h"
 #include "ResourceImages.h"
@@ -17,12 +19,6 @@
 #include <QWindowStateChangeEvent>
 
 namespace {
-
-void botao(ImageControl& imagem, const char* nome, const char* bitmap, int left, int top, int width, int height) {
-  imagem.setGeometry(left, top, width, height);
-  imagem.setObjectName(QString::fromLatin1(nome));
-  imagem.loadPicture(QString::fromLatin1(bitmap));
-}
 
 // The busy pictures over the browser area: a framed notice.
 void desenhaAviso(PictureBox& caixa, const QString& texto) {
@@ -55,8 +51,10 @@ void fundo(ImageControl& peca, int left, int top, int width, int height) {
 frmMain::frmMain(Servicos servicos, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       m_servicos(std::move(servicos)),
+      m_chrome(criaChrome()),
       m_painelBusca(criaPainelBusca()),
-      m_executorBusca(criaExecutorBusca()) {
+      m_executorBusca(criaExecutorBusca()),
+      m_layout(criaLayout()) {
   setWindowTitle(QStringLiteral("Minivocabra"));
   setWindowIcon(QIcon(QPixmap::fromImage(res::LoadResPicture(QStringLiteral("ICONE")))));
   resize(LarguraProjeto, AlturaProjeto);
@@ -66,7 +64,6 @@ frmMain::frmMain(Servicos servicos, QWidget* parent)
   // not only those with a button held.
   setMouseTracking(true);
   criaControles();
-  defineDicas();
   ligaListas();
   ligaResultados();
   ligaNavegacao();
@@ -78,9 +75,6 @@ frmMain::frmMain(Servicos servicos, QWidget* parent)
 frmMain::~frmMain() = default;
 
 void frmMain::criaControles() {
-  imgMove.setGeometry(0, 0, 392, 43);
-  imgMove.setObjectName(QStringLiteral("imgMove"));
-  criaBarraFerramentas();
   criaAbas();
   criaFundos();
   criaTipAbreviatura();
@@ -120,25 +114,6 @@ void frmMain::criaControles() {
   desenhaAviso(picPesquisando, QStringLiteral("Pesquisando..."));
 }
 
-void frmMain::criaBarraFerramentas() {
-  botao(imgArquivo, "imgArquivo", "BTNARQUIVO", 166, 21, 43, 17);
-  botao(imgAjuda, "imgAjuda", "BTNAJUDA", 223, 21, 34, 18);
-  botao(btCasa, "btCasa", "BTNCASA", 279, 12, 26, 26);
-  botao(btAnterior, "btAnterior", "BTNSETAESQUERDA", 323, 13, 26, 23);
-  botao(btProximo, "btProximo", "BTNSETADIREITA", 353, 13, 26, 23);
-  botao(btVisual[0], "btVisual1", "BTNVISUAL1", 432, 11, 25, 25);
-  botao(btVisual[1], "btVisual2", "BTNVISUAL2", 469, 11, 25, 25);
-  botao(btVisual[2], "btVisual3", "BTNVISUAL3", 505, 11, 25, 25);
-  botao(imgPrinter, "imgPrinter", "BTNPRINTER", 683, 11, 25, 25);
-  botao(imgNota, "imgNota", "BTNLAPIS", 723, 11, 25, 25);
-  botao(imgMin, "imgMin", "BTNMINIMIZAR", 784, 5, 17, 17);
-  botao(imgMax, "imgMax", "BTNMAXIMIZAR", 804, 5, 17, 17);
-  botao(imgClose, "imgClose", "BTNFECHAR", 824, 5, 17, 17);
-  ImgResize.setGeometry(822, 615, 24, 23);
-  ImgResize.setObjectName(QStringLiteral("ImgResize"));
-  ImgResize.setCursor(Qt::SizeFDiagCursor);
-}
-
 // Made before the controls that stack above it; what it changes of the
 // window is made by then.
 std::unique_ptr<PainelBusca> frmMain::criaPainelBusca() {
@@ -175,17 +150,6 @@ void frmMain::criaFundos() {
   for (ImageControl& peca : imgFundo) peca.lower();
 }
 
-void frmMain::defineDicas() {
-  btCasa.setToolTip(LoadResString(701));
-  btAnterior.setToolTip(LoadResString(702));
-  btProximo.setToolTip(LoadResString(703));
-  btVisual[0].setToolTip(LoadResString(704));
-  btVisual[1].setToolTip(LoadResString(705));
-  btVisual[2].setToolTip(LoadResString(706));
-  imgPrinter.setToolTip(LoadResString(707));
-  imgNota.setToolTip(LoadResString(708));
-}
-
 QRect frmMain::retanguloTwips() const {
   const QRect r = geometry();
   const double tx = twipsPorPixelX();
@@ -201,38 +165,14 @@ void frmMain::moveTwips(const QRect& r) {
 
 bool frmMain::minimizada() const { return isMinimized(); }
 void frmMain::minimiza() { showMinimized(); }
-void frmMain::mostraRedimensionador(bool visivel) { ImgResize.setVisible(visivel); }
+void frmMain::mostraRedimensionador(bool visivel) { m_chrome->mostraGrip(visivel); }
 double frmMain::twipsPorPixelX() const { return m_servicos.tela.twipsPerPixelX(); }
 double frmMain::twipsPorPixelY() const { return m_servicos.tela.twipsPerPixelY(); }
 
 void frmMain::paintEvent(QPaintEvent*) {
   QPainter pintor(this);
-  pintor.fillRect(rect(), Qt::white);
-  if (!m_fundo.isNull()) desenhaFundo(pintor);
-  if (!m_pinturaForm.isNull()) pintor.drawPicture(0, 0, m_pinturaForm);
-  if (m_Notas.EhVisivel()) desenhaMolduraNota(pintor);
+  m_layout->mostra(pintor);
   desenhaAnelFoco(pintor);
-}
-
-// The background picture at its design size, and beyond it, on a larger
-// window, its last column and its last row drawn out to the window's edges:
-// the title band, the frame and the left panel go on to the window's size.
-void frmMain::desenhaFundo(QPainter& pintor) const {
-  const int w = m_fundo.width();
-  const int h = m_fundo.height();
-  pintor.drawImage(0, 0, m_fundo);
-  if (width() > w) pintor.drawImage(QRect(w, 0, width() - w, h), m_fundo, QRect(w - 1, 0, 1, h));
-  if (height() > h) pintor.drawImage(QRect(0, h, w, height() - h), m_fundo, QRect(0, h - 1, w, 1));
-  if (width() > w && height() > h)
-    pintor.fillRect(QRect(w, h, width() - w, height() - h), m_fundo.pixelColor(w - 1, h - 1));
-}
-
-void frmMain::desenhaMolduraNota(QPainter& pintor) const {
-  const QRect nota = txtNota.geometry();
-  pintor.setPen(QColor(180, 180, 180));
-  pintor.drawRect(nota.x() - 2, nota.y() - 2, nota.width() + 2, nota.height() + 2);
-  pintor.setPen(QColor(220, 220, 220));
-  pintor.drawRect(nota.x() - 1, nota.y() - 1, nota.width() + 1, nota.height() + 1);
 }
 
 // The first show puts the window in the state its first activation gives it

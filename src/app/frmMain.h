@@ -12,24 +12,23 @@
 #include "IMiniVocabraDB.h"
 #include "ImageControl.h"
 #include "PictureBox.h"
-#include "ResourceImages.h"
 #include "Servicos.h"
 #include "VbTimer.h"
 #include "WindowScreen.h"
 #include "frmMenu.h"
 
 #include <QLabel>
-#include <QPicture>
 #include <QPlainTextEdit>
 #include <QWidget>
 
 #include <array>
 #include <memory>
 #include <optional>
-#include <utility>
 #include <vector>
 
+class ChromeJanela;
 class ExecutorBusca;
+class LayoutJanela;
 class PainelBusca;
 class ProcJanela;
 class QLineEdit;
@@ -55,8 +54,10 @@ class QPainter;
 //   frmMainResultados.cpp        the search executor's binding, the search
 //                                button and the results list's events
 //   frmMainPalavraClicada.cpp    a clicked word and the abbreviation tip
-//   frmMainLayout.cpp            the layout at the window's size and its painting
-//   frmMainChrome.cpp            hover skins, the window buttons, drag and resize
+//   frmMainLayout.cpp            the layout at the window's size (LayoutJanela:
+//                                the layout and its painting)
+//   frmMainChrome.cpp            what the chrome's buttons do (ChromeJanela:
+//                                the title area, toolbar and window buttons)
 //   frmMainMenus.cpp             the toolbar's menus and the command dispatcher
 // The search panel (PainelBusca) and the search executor (ExecutorBusca)
 // are objects of their own; the panel's controls are the window's children.
@@ -172,15 +173,10 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
 
   // --- The design (frmMain.cpp).
   void criaControles();
-  void criaBarraFerramentas();
   std::unique_ptr<PainelBusca> criaPainelBusca();
   void espacoDosFiltros(bool filtros);
   void criaAbas();
   void criaFundos();
-  void defineDicas();
-  void desenhaFundo(QPainter& pintor) const;
-  // The two grey frames around the note box while it is shown.
-  void desenhaMolduraNota(QPainter& pintor) const;
 
   // --- The components' events (frmMainEventos.cpp).
   void ligaNavegacao();
@@ -303,54 +299,30 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   void picTipAbrev_MouseMove();
   void tmrTip_Timer();
 
-  // --- The layout and painting of the window (frmMainLayout.cpp).
-  // Lays the window out at its size, within its 640 x 490 minimum.
+  // --- The layout of the window (frmMainLayout.cpp).
+  std::unique_ptr<LayoutJanela> criaLayout();
+  // Lays the window out at its size, within its 640 x 490 minimum, once
+  // Form_Load has set it up, unless it is minimised.
   void Form_Resize();
-  void moveBlocoBusca(int P);
-  void posicionaBarra(int W);
-  // The browser area, above the note box and its captions when `comNota`
-  // and the box is shown.
-  void posicionaBrowser(int W, int H, bool comNota);
-  void ajustaAlturaListas();
-  void desenhaForm(int W, int H);
 
-  // --- Window chrome: hover skins, the buttons' handlers, drag and resize
-  // (frmMainChrome.cpp). Release handlers act only on a release inside
-  // their control (0 <= X <= width, 0 <= Y <= height, in twips); the
-  // command dispatcher and the keyboard run them with all arguments 0,
-  // which counts as inside.
+  // --- What the chrome's buttons do (frmMainChrome.cpp). The chrome raises
+  // a button's event on a release inside it; the command dispatcher and the
+  // keyboard run these handlers directly.
+  std::unique_ptr<ChromeJanela> criaChrome();
   void ligaChrome();
-  void ligaBotao(ImageControl& botao, void (frmMain::*solta)(int, int, double, double));
-  // A release inside the control, its far edges included.
-  static bool soltouDentro(const ImageControl& controle, double X, double Y);
-  // Gives `btn` its hover skin (its bitmap name followed by "SELECIONADO",
-  // Tag "selecionado") and clears every other one, unless a mouse button is
-  // held (`Button` != 0). The display-model buttons' pictures are refreshed
-  // first in either case. A control already marked is not reloaded.
-  void MarcarBotao(ImageControl* btn, std::int16_t Button);
-  // Clears every hover skin except the one on `btnNaoDesmarcar` (null: all),
-  // then lets the display-model buttons show the current model again.
-  void DesmarcarBotoes(ImageControl* btnNaoDesmarcar = nullptr);
-  void atualizaBotoesVisual();
-  QString bitmapMaximizar() const;
-  std::array<std::pair<ImageControl*, QString>, 10> botoesComPele();
-  void btAnterior_MouseUp(int Button, int Shift, double X, double Y);
-  void btProximo_MouseUp(int Button, int Shift, double X, double Y);
-  void btCasa_MouseUp(int Button, int Shift, double X, double Y);
-  // `indice` 0 to 2: display models 0 to 2.
-  void btVisual_MouseUp(int indice, int Button, int Shift, double X, double Y);
-  void imgPrinter_MouseUp(int Button, int Shift, double X, double Y);
-  void imgNota_MouseUp(int Button, int Shift, double X, double Y);
-  void imgMin_MouseUp(int Button, int Shift, double X, double Y);
-  void imgMax_MouseDown(int Button, int Shift, double X, double Y);
-  void imgMax_MouseUp(int Button, int Shift, double X, double Y);
+  void btAnterior_MouseUp();
+  void btProximo_MouseUp();
+  void btCasa_MouseUp();
+  // `indice` 0 to 2: display models 0 to 2; any other does nothing.
+  void btVisual_MouseUp(int indice);
+  void imgPrinter_MouseUp();
+  void imgNota_MouseUp();
+  void imgMin_MouseUp();
   // Maximises the window, or restores a maximised one, with the maximise
   // button's picture for the new state: the maximise button's release and
   // a double-click on the title area.
   void alternaMaximizar();
-  void imgClose_MouseUp(int Button, int Shift, double X, double Y);
-  void imgMove_MouseDown(int Button, int Shift, double X, double Y);
-  void ImgResize_MouseDown(int Button, int Shift, double X, double Y);
+  void imgClose_MouseUp();
   // The list selector: the left 1035 twips choose the word list, the rest
   // the results list (any release point).
   void imgBtSelLista_MouseUp(int Index, int Button, int Shift, double X, double Y);
@@ -362,30 +334,17 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   frmMenu::Dependencias dependenciasMenus();
   // Pop up the file and help menus below their buttons and return when the
   // menu has closed (a chosen item has run its command).
-  void imgArquivo_MouseUp(int Button, int Shift, double X, double Y);
-  void imgAjuda_MouseUp(int Button, int Shift, double X, double Y);
-  void abreMenu(ImageControl& botao, const QString& bitmapMenu, QMenu& menu);
+  void imgArquivo_MouseUp();
+  void imgAjuda_MouseUp();
 
   Servicos m_servicos;
   // What the window and its components show the user goes through here.
   DialogosJanela m_dialogos{m_servicos.dialogos, m_servicos.escondeSplash};
 
   // The controls, in the order they stack, each owned by the window or by
-  // the control it sits in (declared after it).
-  ImageControl imgMove{this};
-  // The toolbar and the window buttons.
-  ImageControl imgArquivo{this};
-  ImageControl imgAjuda{this};
-  ImageControl btCasa{this};
-  ImageControl btAnterior{this};
-  ImageControl btProximo{this};
-  std::array<ImageControl, 3> btVisual{{ImageControl(this), ImageControl(this), ImageControl(this)}};
-  ImageControl imgPrinter{this};
-  ImageControl imgNota{this};
-  ImageControl imgMin{this};
-  ImageControl imgMax{this};
-  ImageControl imgClose{this};
-  ImageControl ImgResize{this};
+  // the control it sits in (declared after it). First the title area, the
+  // toolbar and the window buttons.
+  std::unique_ptr<ChromeJanela> m_chrome;
   // The search panel and its controls; then the list tabs and the
   // background pieces.
   std::unique_ptr<PainelBusca> m_painelBusca;
@@ -441,9 +400,6 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   CBrowser m_browser{dependenciasBrowser()};
   // Runs the searches of the panel on lista2 and shows their pages.
   std::unique_ptr<ExecutorBusca> m_executorBusca;
-  // The window system's move and resize loops, and the popup menus.
-  std::shared_ptr<IWindowDrag> m_arrastaJanela = servicoOuReal<QtWindowDrag>(m_servicos.arrastaJanela);
-  std::shared_ptr<IPopupMenu> m_menusPopup = servicoOuReal<QtPopupMenu>(m_servicos.menusPopup);
   // The hidden holder of the two popup menus.
   frmMenu menus{dependenciasMenus()};
   // The notes folder in use, as the setting "DirNotas" gave it.
@@ -452,11 +408,9 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   std::shared_ptr<IMiniVocabraDB> m_pesquisa;
   std::unique_ptr<ProcJanela> m_procJanela;
   std::unique_ptr<QObject> m_teclado;  // a PreviaTeclado once Form_Load installs it
-  // The pointer every clickable image shows.
-  QCursor m_ponteiroBotao = res::LoadResCursor(101);
-  QImage m_fundo;
-  QPicture m_pinturaForm;  // frame, bands and separators drawn over the background
-  QRect m_anelFoco;         // where the focus frame was drawn at the last change of focus
+  // The layout at the window's size and the painting over its background.
+  std::unique_ptr<LayoutJanela> m_layout;
+  QRect m_anelFoco;  // where the focus frame was drawn at the last change of focus
 
   // Form_Load has set the window up: the commands and the layout act only
   // from then on.

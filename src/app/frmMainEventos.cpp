@@ -2,6 +2,7 @@
 #include "frmMain.h"
 
 #include "ExecutorBusca.h"
+#include "LayoutJanela.h"
 
 // The history; the previous-searches panel in picBuscasAnteriores; the
 // notes' box along the bottom edge.
@@ -53,6 +54,6 @@ void frmMain::m_Historico_NavegaLista(const QString& Conteudo, const CHistReg& o
 // The note box sits along the window's bottom edge while it is shown, and
 // the browser gives up or takes back its height.
 void frmMain::m_Notas_Posiciona() {
-  posicionaBrowser(width(), height(), true);
+  m_layout->posicionaBrowser(width(), height(), true);
   update();  // the frames around the note box come and go with it
 }

@@ -1,7 +1,9 @@
 // Start-up and shutdown of the main window.
 #include "frmMain.h"
 
+#include "ChromeJanela.h"
 #include "FileWriter.h"
+#include "LayoutJanela.h"
 #include "Numbers.h"
 #include "PainelBusca.h"
 #include "ProcJanela.h"
@@ -43,7 +45,7 @@ bool frmMain::Form_Load() {
   if (m_servicos.instancia.anotherIsRunning()) return false;
   avisaTrava();
 
-  m_fundo = res::LoadResPicture(QStringLiteral("FUNDO_MINI"));
+  m_layout->defineFundo(res::LoadResPicture(QStringLiteral("FUNDO_MINI")));
 
   if (!Pesquisa().AbreDados()) {
     m_dialogos.MsgBox(LoadResString(131), dlg::vbCritical, LoadResString(100));
@@ -75,7 +77,7 @@ bool frmMain::Form_Load() {
 
   instalaTeclado();
   ligaChrome();
-  DesmarcarBotoes(nullptr);
+  m_chrome->DesmarcarBotoes(nullptr);
   m_carregada = true;
   return true;
 }
@@ -117,7 +119,7 @@ void frmMain::restauraSituacao() {
   m_painelBusca->marcaSomarFiltros(
       num::roundEven(num::val(config.LeReg(cfg::nome(cfg::SomarFiltros), cfg::padrao(cfg::SomarFiltros)))));
   config.CarregaSituacao();
-  imgMax.loadPicture(bitmapMaximizar());
+  m_chrome->mostraMaximizada(config.EstadoJanela == CConfig::Maximizada);
 }
 
 void frmMain::subclassifica() {
@@ -150,7 +152,7 @@ void frmMain::avisaNotasResgatadas() {
 
 void frmMain::TrataMouseMove() {
   m_EscolheLetra.LimparDestaque();
-  DesmarcarBotoes(nullptr);
+  m_chrome->DesmarcarBotoes(nullptr);
 }
 
 void frmMain::TrataLButtonUp() { config.AtualizarPosicao(); }

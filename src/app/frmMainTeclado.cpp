@@ -3,6 +3,7 @@
 // it draws for the controls that draw none.
 #include "frmMain.h"
 
+#include "ChromeJanela.h"
 #include "ExecutorBusca.h"
 #include "FocusFrame.h"
 #include "PainelBusca.h"
@@ -102,12 +103,12 @@ void frmMain::instalaTeclado() { m_teclado = std::make_unique<PreviaTeclado>(*th
 std::vector<QWidget*> frmMain::ordemTabulacao() {
   PainelBusca& p = *m_painelBusca;
   std::vector<QWidget*> ordem{
-      &p.txtEntrada,     &p.txtEntrada1,    &p.txtEntrada2,    &p.btBuscar,    &PicLista,         &picLista2,
-      &imgLetras,        &imgBtSelLista[0], &imgBtSelLista[1], &p.imgAvancada, &p.imgFechar,      &p.chkAvancada[0],
-      &p.chkAvancada[1], &p.chkAvancada[2], &p.cmbFiltro,      &p.lstFiltros,  &p.chkAvancada[3], &picBuscasAnteriores,
-      &imgArquivo,       &imgAjuda,         &btCasa,           &btAnterior,    &btProximo,        &btVisual[0],
-      &btVisual[1],      &btVisual[2],      &imgPrinter,       &imgNota,       &imgMin,           &imgMax,
-      &imgClose,         &txtNota};
+      &p.txtEntrada,  &p.txtEntrada1,      &p.txtEntrada2,    &p.btBuscar,       &PicLista,      &picLista2,
+      &imgLetras,     &imgBtSelLista[0],   &imgBtSelLista[1], &p.imgAvancada,    &p.imgFechar,   &p.chkAvancada[0],
+      &p.chkAvancada[1], &p.chkAvancada[2], &p.cmbFiltro,     &p.lstFiltros,     &p.chkAvancada[3], &picBuscasAnteriores};
+  const std::vector<QWidget*> chrome = m_chrome->ordemTabulacao();
+  ordem.insert(ordem.end(), chrome.begin(), chrome.end());
+  ordem.push_back(&txtNota);
   if (QWidget* pagina = visaoPagina()) ordem.push_back(pagina);
   return ordem;
 }
@@ -226,13 +227,13 @@ void frmMain::redirecionaTecla(const QWidget* ativo, int& KeyCode, int Shift) {
 
 void frmMain::Form_KeyUp(int& KeyCode, int& Shift) {
   if (Shift == kAlt && KeyCode == kLetraA) {
-    imgArquivo_MouseUp(0, 0, 0, 0);
+    imgArquivo_MouseUp();
     KeyCode = 0;
     Shift = 0;
     return;
   }
   if (Shift == kAlt && KeyCode == kLetraU) {
-    imgAjuda_MouseUp(0, 0, 0, 0);
+    imgAjuda_MouseUp();
     KeyCode = 0;
     return;
   }

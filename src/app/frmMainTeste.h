@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChromeJanela.h"
 #include "ExecutorBusca.h"
 #include "PainelBusca.h"
 #include "frmMain.h"
@@ -27,20 +28,9 @@ class frmMainTeste final {
   CBrowser& m_browser = janela.m_browser;
   frmMenu& menus = janela.menus;
 
-  // The chrome.
-  ImageControl* const imgMove = &janela.imgMove;
-  ImageControl* const imgArquivo = &janela.imgArquivo;
-  ImageControl* const imgAjuda = &janela.imgAjuda;
-  ImageControl* const btCasa = &janela.btCasa;
-  ImageControl* const btAnterior = &janela.btAnterior;
-  ImageControl* const btProximo = &janela.btProximo;
-  const std::array<ImageControl*, 3> btVisual = {&janela.btVisual[0], &janela.btVisual[1], &janela.btVisual[2]};
-  ImageControl* const imgPrinter = &janela.imgPrinter;
-  ImageControl* const imgNota = &janela.imgNota;
-  ImageControl* const imgMin = &janela.imgMin;
-  ImageControl* const imgMax = &janela.imgMax;
-  ImageControl* const imgClose = &janela.imgClose;
-  ImageControl* const ImgResize = &janela.ImgResize;
+  // The title area, the toolbar and the window buttons.
+  ChromeJanela& chrome = *janela.m_chrome;
+  // The background pieces.
   const std::array<ImageControl*, 3> imgFundo = {&janela.imgFundo[0], &janela.imgFundo[1], &janela.imgFundo[2]};
 
   // The search panel and executor, the list tabs and the lists.

@@ -2,6 +2,7 @@
 // of a full-text query.
 #include "frmMain.h"
 
+#include "ChromeJanela.h"
 #include "ListaPalavraID.h"
 #include "MontaConjugacao.h"
 #include "NormalizaPalavra.h"
@@ -235,8 +236,8 @@ void frmMain::selecionaLista(std::int16_t num) {
 void frmMain::AtualizaBotoesVerbete(bool semVerbete) {
   if (semVerbete == m_SemVerbete) return;
   m_SemVerbete = semVerbete;
-  for (ImageControl* botao : {&imgNota, &imgPrinter, &imgFundo[0], &btVisual[0], &btVisual[1], &btVisual[2]})
-    botao->setVisible(!semVerbete);
+  m_chrome->mostraBarraVerbete(!semVerbete);
+  imgFundo[0].setVisible(!semVerbete);  // the corner piece behind the window buttons
   Form_Resize();  // the band over the hidden toolbar
   update();
 }

@@ -103,16 +103,16 @@ TEST_F(frmMainLayout, TheWindowKeepsItsMinimumSize) {
 
 TEST_F(frmMainLayout, TheToolbarSharesANarrowWidthAndKeepsItsSpacingOnAWideOne) {
   janela->resize(640, 600);
-  const std::array<QWidget*, 5> botoes = {t->btVisual[0], t->btVisual[1], t->btVisual[2],
-                                          t->imgPrinter, t->imgNota};
+  const std::array<QWidget*, 5> botoes = {&t->chrome.btVisual[0], &t->chrome.btVisual[1], &t->chrome.btVisual[2],
+                                          &t->chrome.imgPrinter, &t->chrome.imgNota};
   const std::array<int, 5> estreita = {420, 449, 478, 507, 536};
   for (std::size_t i = 0; i < botoes.size(); ++i) EXPECT_EQ(botoes[i]->x(), estreita[i]) << i;
   for (int largura : {701, 1000}) {
     janela->resize(largura, 600);
-    EXPECT_EQ(t->imgNota->x(), largura - 123);
-    EXPECT_EQ(t->imgPrinter->x(), largura - 163);
-    EXPECT_EQ(t->btVisual[2]->x(), 505);
-    EXPECT_EQ(t->imgClose->x(), largura - 22);
+    EXPECT_EQ(t->chrome.imgNota.x(), largura - 123);
+    EXPECT_EQ(t->chrome.imgPrinter.x(), largura - 163);
+    EXPECT_EQ(t->chrome.btVisual[2].x(), 505);
+    EXPECT_EQ(t->chrome.imgClose.x(), largura - 22);
   }
 }
 
@@ -179,7 +179,7 @@ TEST_F(frmMainLink, AnIdWithNoEntryShowsNothingAndClearsTheWaitPicture) {
   t->m_browser.navegador().FollowLink(QStringLiteral("goID://99999999999"));
   ASSERT_TRUE(comando.wait(20000));
   EXPECT_FALSE(t->picAguarde->isVisible());
-  EXPECT_FALSE(t->imgPrinter->isVisible());  // no entry toolbar
+  EXPECT_FALSE(t->chrome.imgPrinter.isVisible());  // no entry toolbar
   EXPECT_EQ(t->m_Historico.Quantidade(), passos);
   EXPECT_EQ(dialogs.calls().size(), mensagens);
   EXPECT_EQ(t->lista.ObtemLetraAtual(), QStringLiteral("a"));

@@ -1,3 +1,4 @@
+#include "DuplosChrome.h"
 #include "FakeClipboard.h"
 #include "JanelaTeste.h"
 #include "MouseArgs.h"
@@ -13,32 +14,6 @@
 #include <functional>
 
 namespace {
-
-// Records the hand-overs to the window system's move and resize loops.
-class ArrastoGravado final : public IWindowDrag {
- public:
-  int movimentos = 0;
-  std::vector<Qt::Edges> redimensionamentos;
-  bool startMove(QWidget&) override {
-    ++movimentos;
-    return true;
-  }
-  bool startResize(QWidget&, Qt::Edges edges) override {
-    redimensionamentos.push_back(edges);
-    return true;
-  }
-};
-
-// Records each popup and runs `escolha` while the menu is "open".
-class MenuGravado final : public IPopupMenu {
- public:
-  std::vector<std::pair<QMenu*, QPoint>> abertos;
-  std::function<void(QMenu&)> escolha;
-  void popup(QMenu& menu, const QPoint& globalPos) override {
-    abertos.emplace_back(&menu, globalPos);
-    if (escolha) escolha(menu);
-  }
-};
 
 class frmMainChrome : public JanelaTeste {
  protected:
@@ -71,7 +46,6 @@ class frmMainChrome : public JanelaTeste {
     QCoreApplication::sendEvent(controle, &e);
   }
   static double larguraTwips(const ImageControl* c) { return c->toScaleX(c->width()); }
-  static double alturaTwips(const ImageControl* c) { return c->toScaleY(c->height()); }
 
   FakeClipboard areaTransferencia;
   // The settings dialogs run, and what the "user" does in each (nothing:
@@ -82,127 +56,62 @@ class frmMainChrome : public JanelaTeste {
   std::shared_ptr<MenuGravado> menu = std::make_shared<MenuGravado>();
 };
 
-TEST_F(frmMainChrome, EachButtonShowsItsHoverSkinAndOnlyOneIsMarked) {
+// The window procedure clears a skin when the pointer leaves its button
+// over the bare form.
+TEST_F(frmMainChrome, AMoveOverTheBareFormClearsTheHoverSkin) {
   auto w = janela();
   frmMainTeste t(*w);
-  const std::pair<ImageControl*, const char*> casos[] = {
-      {t.btAnterior, "BTNSETAESQUERDASELECIONADO"}, {t.btProximo, "BTNSETADIREITASELECIONADO"},
-      {t.btCasa, "BTNCASASELECIONADO"},             {t.imgMin, "BTNMINIMIZARSELECIONADO"},
-      {t.imgMax, "BTNMAXIMIZARSELECIONADO"},        {t.imgClose, "BTNFECHARSELECIONADO"},
-      {t.imgNota, "BTNLAPISSELECIONADO"},           {t.imgPrinter, "BTNPRINTERSELECIONADO"},
-      {t.imgArquivo, "BTNARQUIVOSELECIONADO"},      {t.imgAjuda, "BTNAJUDASELECIONADO"}};
-  for (const auto& [botao, hover] : casos) {
-    move(botao);
-    EXPECT_EQ(botao->PictureName(), QString::fromLatin1(hover));
-    EXPECT_EQ(botao->Tag, QStringLiteral("selecionado"));
-    int marcados = 0;
-    for (const auto& outro : casos) marcados += outro.first->Tag.isEmpty() ? 0 : 1;
-    EXPECT_EQ(marcados, 1) << qPrintable(botao->objectName());
-  }
-  move(w.get());  // the bare form
-  EXPECT_EQ(t.imgAjuda->PictureName(), QStringLiteral("BTNAJUDA"));
-  EXPECT_TRUE(t.imgAjuda->Tag.isEmpty());
-}
-
-TEST_F(frmMainChrome, AMarkedButtonIsNotReloadedAndAHeldButtonMarksNothing) {
-  auto w = janela();
-  frmMainTeste t(*w);
-  emit t.btCasa->MouseMove(0, 0, 0, 0);
-  t.btCasa->loadPicture(QStringLiteral("OUTRA"));  // what a reload would replace
-  emit t.btCasa->MouseMove(0, 0, 0, 0);
-  EXPECT_EQ(t.btCasa->PictureName(), QStringLiteral("OUTRA"));
-
-  emit t.imgClose->MouseMove(vb::vbLeftButton, 0, 0, 0);
-  EXPECT_EQ(t.btCasa->Tag, QStringLiteral("selecionado"));
-  EXPECT_TRUE(t.imgClose->Tag.isEmpty());
-  EXPECT_EQ(t.imgClose->PictureName(), QStringLiteral("BTNFECHAR"));
+  move(&t.chrome.imgAjuda);
+  ASSERT_EQ(t.chrome.imgAjuda.PictureName(), QStringLiteral("BTNAJUDASELECIONADO"));
+  move(w.get());
+  EXPECT_EQ(t.chrome.imgAjuda.PictureName(), QStringLiteral("BTNAJUDA"));
+  EXPECT_TRUE(t.chrome.imgAjuda.Tag.isEmpty());
 }
 
 TEST_F(frmMainChrome, TheModelButtonUnderThePointerLooksSelectedUntilThePointerLeaves) {
   auto w = janela();
   frmMainTeste t(*w);
   ASSERT_EQ(t.m_browser.getCodModelo(), 0);
-  move(t.btVisual[1]);
-  EXPECT_EQ(t.btVisual[0]->PictureName(), QStringLiteral("BTNVISUAL1"));
-  EXPECT_EQ(t.btVisual[1]->PictureName(), QStringLiteral("BTNVISUAL2SELECIONADO"));
-  EXPECT_EQ(t.btVisual[2]->PictureName(), QStringLiteral("BTNVISUAL3"));
+  move(&t.chrome.btVisual[1]);
+  EXPECT_EQ(t.chrome.btVisual[0].PictureName(), QStringLiteral("BTNVISUAL1"));
+  EXPECT_EQ(t.chrome.btVisual[1].PictureName(), QStringLiteral("BTNVISUAL2SELECIONADO"));
+  EXPECT_EQ(t.chrome.btVisual[2].PictureName(), QStringLiteral("BTNVISUAL3"));
   move(w.get());
-  EXPECT_EQ(t.btVisual[0]->PictureName(), QStringLiteral("BTNVISUAL1SELECIONADO"));
-  EXPECT_EQ(t.btVisual[1]->PictureName(), QStringLiteral("BTNVISUAL2"));
+  EXPECT_EQ(t.chrome.btVisual[0].PictureName(), QStringLiteral("BTNVISUAL1SELECIONADO"));
+  EXPECT_EQ(t.chrome.btVisual[1].PictureName(), QStringLiteral("BTNVISUAL2"));
 
-  emit t.btVisual[2]->MouseUp(1, 0, 0, 0);
+  emit t.chrome.btVisual[2].MouseUp(1, 0, 0, 0);
   EXPECT_EQ(t.m_browser.getCodModelo(), 2);
-  EXPECT_EQ(t.btVisual[2]->PictureName(), QStringLiteral("BTNVISUAL3SELECIONADO"));
-  EXPECT_EQ(t.btVisual[0]->PictureName(), QStringLiteral("BTNVISUAL1"));
+  EXPECT_EQ(t.chrome.btVisual[2].PictureName(), QStringLiteral("BTNVISUAL3SELECIONADO"));
+  EXPECT_EQ(t.chrome.btVisual[0].PictureName(), QStringLiteral("BTNVISUAL1"));
 }
 
-// The note button toggles the note box, so its release shows whether it acted.
-TEST_F(frmMainChrome, AReleaseActsOnlyInsideTheButtonItsFarEdgesIncluded) {
+TEST_F(frmMainChrome, MaximisingSwapsTheButtonAndHidesTheGrip) {
   auto w = janela();
   frmMainTeste t(*w);
-  w->show();
-  t.m_Notas.VerificaVerbete(3);
-  const double L = larguraTwips(t.imgNota);
-  const double A = alturaTwips(t.imgNota);
-  const struct {
-    double x, y;
-    bool age;
-  } casos[] = {{0, 0, true}, {L, A, true}, {L + 1, 0, false}, {0, A + 1, false}, {-1, 5, false}, {5, -1, false}};
-  for (const auto& c : casos) {
-    const bool antes = t.m_Notas.EhVisivel();
-    emit t.imgNota->MouseUp(1, 0, c.x, c.y);
-    EXPECT_EQ(t.m_Notas.EhVisivel(), c.age ? !antes : antes) << c.x << ", " << c.y;
-  }
-}
-
-TEST_F(frmMainChrome, AClickOnAButtonActsAndAPressDraggedOffItDoesNot) {
-  auto w = janela();
-  frmMainTeste t(*w);
-  w->show();
-  t.m_Notas.VerificaVerbete(3);
-  QTest::mouseClick(t.imgNota, Qt::LeftButton, {}, QPoint(3, 3));
-  EXPECT_TRUE(t.m_Notas.EhVisivel());
-  QTest::mousePress(t.imgNota, Qt::LeftButton, {}, QPoint(3, 3));
-  QTest::mouseRelease(t.imgNota, Qt::LeftButton, {}, QPoint(t.imgNota->width() + 4, 3));
-  EXPECT_TRUE(t.m_Notas.EhVisivel());
-}
-
-TEST_F(frmMainChrome, MaximisingSwapsTheButtonHidesTheGripAndStopsTheDrag) {
-  auto w = janela();
-  frmMainTeste t(*w);
-  press(t.imgMove);
-  EXPECT_EQ(arrasto->movimentos, 1);
-
-  emit t.imgMax->MouseUp(1, 0, 0, 0);
+  emit t.chrome.imgMax.MouseUp(1, 0, 0, 0);
   EXPECT_EQ(t.config.EstadoJanela, CConfig::Maximizada);
-  EXPECT_EQ(t.imgMax->PictureName(), QStringLiteral("BTNRESTAURAR"));
-  EXPECT_TRUE(t.ImgResize->isHidden());
-  emit t.imgMax->MouseMove(0, 0, 0, 0);
-  EXPECT_EQ(t.imgMax->PictureName(), QStringLiteral("BTNRESTAURARSELECIONADO"));
-  press(t.imgMax);  // the press shows the state's normal picture and keeps the mark
-  EXPECT_EQ(t.imgMax->PictureName(), QStringLiteral("BTNRESTAURAR"));
-  EXPECT_EQ(t.imgMax->Tag, QStringLiteral("selecionado"));
+  EXPECT_EQ(t.chrome.imgMax.PictureName(), QStringLiteral("BTNRESTAURAR"));
+  EXPECT_TRUE(t.chrome.ImgResize.isHidden());
+  press(&t.chrome.imgMove);
+  EXPECT_EQ(arrasto->movimentos, 0);  // a maximised window is not dragged
 
-  press(t.imgMove);
-  EXPECT_EQ(arrasto->movimentos, 1);  // a maximised window is not dragged
-  press(t.ImgResize);
-  ASSERT_EQ(arrasto->redimensionamentos.size(), 1u);
-  EXPECT_EQ(arrasto->redimensionamentos[0], Qt::BottomEdge | Qt::RightEdge);
-
-  emit t.imgMax->MouseUp(1, 0, 0, 0);
+  emit t.chrome.imgMax.MouseUp(1, 0, 0, 0);
   EXPECT_EQ(t.config.EstadoJanela, CConfig::Normal);
-  EXPECT_EQ(t.imgMax->PictureName(), QStringLiteral("BTNMAXIMIZAR"));
-  EXPECT_FALSE(t.ImgResize->isHidden());
+  EXPECT_EQ(t.chrome.imgMax.PictureName(), QStringLiteral("BTNMAXIMIZAR"));
+  EXPECT_FALSE(t.chrome.ImgResize.isHidden());
+  press(&t.chrome.imgMove);
+  EXPECT_EQ(arrasto->movimentos, 1);
 }
 
 TEST_F(frmMainChrome, TheHomeButtonShowsTheHomePageAndHidesTheEntryToolbar) {
   auto w = janela();
   frmMainTeste t(*w);
-  emit t.btCasa->MouseUp(1, 0, larguraTwips(t.btCasa) + 1, 0);
-  EXPECT_FALSE(t.imgNota->isHidden());
-  emit t.btCasa->MouseUp(1, 0, 0, 0);
-  EXPECT_TRUE(t.imgNota->isHidden());
-  EXPECT_TRUE(t.btVisual[0]->isHidden());
+  emit t.chrome.btCasa.MouseUp(1, 0, larguraTwips(&t.chrome.btCasa) + 1, 0);
+  EXPECT_FALSE(t.chrome.imgNota.isHidden());
+  emit t.chrome.btCasa.MouseUp(1, 0, 0, 0);
+  EXPECT_TRUE(t.chrome.imgNota.isHidden());
+  EXPECT_TRUE(t.chrome.btVisual[0].isHidden());
   EXPECT_TRUE(t.m_browser.navegador().locationURL().endsWith(QStringLiteral("principal.htm")));
 }
 
@@ -219,27 +128,19 @@ TEST_F(frmMainChrome, TheListSelectorSplitsAt1035Twips) {
   EXPECT_FALSE(t.picLista2->isHidden());
 }
 
-TEST_F(frmMainChrome, TheFileMenuPopsUpBelowItsButtonWithTheMenuLookWhileOpen) {
+TEST_F(frmMainChrome, TheFileButtonPopsUpTheFileMenuThatCopiesOnlyAnEntry) {
   auto w = janela();
   frmMainTeste t(*w);
-  QString aberto;
-  menu->escolha = [&](QMenu&) { aberto = t.imgArquivo->PictureName() + u'|' + t.imgArquivo->Tag; };
-  emit t.imgArquivo->MouseUp(1, 0, 0, 0);
+  emit t.chrome.imgArquivo.MouseUp(1, 0, 0, 0);
   ASSERT_EQ(menu->abertos.size(), 1u);
   EXPECT_EQ(menu->abertos[0].first, t.menus.mnu_Arquivo.get());
-  EXPECT_EQ(menu->abertos[0].second, w->mapToGlobal(QPoint(166, 21 + 17 + 2)));
-  EXPECT_EQ(aberto, QStringLiteral("BTNARQUIVOMENU|selecionado"));
-  EXPECT_EQ(t.imgArquivo->PictureName(), QStringLiteral("BTNARQUIVO"));
-  EXPECT_TRUE(t.imgArquivo->Tag.isEmpty());
   // No entry on screen: both copy items are greyed.
   EXPECT_FALSE(t.menus.mnu_copiaVerbete->isEnabled());
   EXPECT_FALSE(t.menus.mnu_copiaConjugacao->isEnabled());
   t.m_browser.MostraVerbete(QStringLiteral("<p>casa</p>"));
-  emit t.imgArquivo->MouseUp(1, 0, 0, 0);
+  emit t.chrome.imgArquivo.MouseUp(1, 0, 0, 0);
   EXPECT_TRUE(t.menus.mnu_copiaVerbete->isEnabled());
   EXPECT_FALSE(t.menus.mnu_copiaConjugacao->isEnabled());
-
-  emit t.imgAjuda->MouseUp(1, 0, larguraTwips(t.imgAjuda) + 1, 0);  // outside
   EXPECT_EQ(menu->abertos.size(), 2u);
 }
 
@@ -267,7 +168,7 @@ TEST_F(frmMainChrome, TheCopyItemsAreGreyedWithNoEntryOnScreen) {
   for (const auto& c : casos) {
     c.mostra();
     QCoreApplication::processEvents();
-    emit t.imgArquivo->MouseUp(1, 0, 0, 0);
+    emit t.chrome.imgArquivo.MouseUp(1, 0, 0, 0);
     EXPECT_EQ(t.menus.mnu_copiaVerbete->isEnabled(), c.copia) << c.tela;
     EXPECT_EQ(t.menus.mnu_copiaConjugacao->isEnabled(), c.copia) << c.tela;
   }
@@ -315,9 +216,9 @@ TEST_F(frmMainChrome, AHelpItemChosenFromTheMenuShowsItsPage) {
   auto w = janela();
   frmMainTeste t(*w);
   menu->escolha = [&](QMenu&) { t.menus.mnu_ajudaVerbete->trigger(); };
-  emit t.imgAjuda->MouseUp(1, 0, 0, 0);
+  emit t.chrome.imgAjuda.MouseUp(1, 0, 0, 0);
   EXPECT_TRUE(t.m_browser.navegador().locationURL().endsWith(QStringLiteral("verbete.htm")));
-  EXPECT_EQ(t.imgAjuda->PictureName(), QStringLiteral("BTNAJUDA"));
+  EXPECT_EQ(t.chrome.imgAjuda.PictureName(), QStringLiteral("BTNAJUDA"));
 }
 
 // "sair" is the close button's release: the whole shutdown, once.
@@ -329,7 +230,7 @@ TEST_F(frmMainChrome, QuitClosesLikeTheCloseButtonAndOnlyTheExactCommandDoes) {
   for (const char* outro : {"Sair", "SAIR", "", "sair "}) w->ComandoMenu(QString::fromLatin1(outro));
   EXPECT_EQ(encerrado.count(), 0);
   menu->escolha = [&](QMenu&) { t.menus.mnu_sair->trigger(); };
-  emit t.imgArquivo->MouseUp(1, 0, 0, 0);
+  emit t.chrome.imgArquivo.MouseUp(1, 0, 0, 0);
   EXPECT_EQ(encerrado.count(), 1);
   EXPECT_FALSE(t.temPesquisa());
   EXPECT_FALSE(w->isVisible());
@@ -345,7 +246,7 @@ TEST_F(frmMainChrome, CommandsSwitchTheModelAndTheListFontAndStepThroughTheHisto
   setHive(reg::HKEY_CURRENT_USER, "FormaApresentacao", "2");
   w->ComandoMenu(QStringLiteral("atualizagerais"));
   EXPECT_EQ(t.m_browser.getCodModelo(), 2);
-  EXPECT_EQ(t.btVisual[2]->PictureName(), QStringLiteral("BTNVISUAL3SELECIONADO"));
+  EXPECT_EQ(t.chrome.btVisual[2].PictureName(), QStringLiteral("BTNVISUAL3SELECIONADO"));
 
   const double fonte = t.lista.TamanhoFonte();
   t.config.FonteLista = 1;  // as the list-font dialog leaves it
@@ -389,7 +290,7 @@ TEST_F(frmMainChrome, TheCopyItemPutsTheEntryShownOnTheClipboard) {
   QCoreApplication::processEvents();  // the template loads
   ASSERT_EQ(t.m_browser.getEstado(), CBrowser::Estado::Modelo);
   menu->escolha = [&](QMenu&) { t.menus.mnu_copiaVerbete->trigger(); };
-  emit t.imgArquivo->MouseUp(1, 0, 0, 0);
+  emit t.chrome.imgArquivo.MouseUp(1, 0, 0, 0);
   EXPECT_TRUE(QString::fromUtf8(areaTransferencia.dados(QStringLiteral("text"))).contains(QStringLiteral("casa")));
 }
 

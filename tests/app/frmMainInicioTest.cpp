@@ -126,8 +126,8 @@ TEST_F(frmMainInicio, ShutdownSavesTheWindowAndTheSearchMode) {
   auto w = janela();
   frmMainTeste t(*w);
   ASSERT_TRUE(w->Form_Load());
-  EXPECT_EQ(t.btCasa->toolTip(), QStringLiteral("Página Inicial"));
-  EXPECT_EQ(t.imgNota->toolTip(), QStringLiteral("Inserir Nota"));
+  EXPECT_EQ(t.chrome.btCasa.toolTip(), QStringLiteral("Página Inicial"));
+  EXPECT_EQ(t.chrome.imgNota.toolTip(), QStringLiteral("Inserir Nota"));
   w->Form_QueryUnload();
   EXPECT_FALSE(t.temPesquisa());
   w->Form_Unload();
@@ -193,8 +193,8 @@ TEST_F(frmMainInicio, TheFirstShowHidesTheEntryToolbarBeforeAnythingIsPainted) {
   frmMainTeste t(*w);
   ASSERT_TRUE(w->Form_Load());
   w->show();
-  EXPECT_TRUE(t.imgPrinter->isHidden());
-  EXPECT_TRUE(t.btVisual[0]->isHidden());
+  EXPECT_TRUE(t.chrome.imgPrinter.isHidden());
+  EXPECT_TRUE(t.chrome.btVisual[0].isHidden());
 }
 
 TEST_F(frmMainInicio, ClosingTheWindowRunsTheShutdownOnceAndEndsTheProgram) {

@@ -1,11 +1,10 @@
 #include "JanelaTeste.h"
 #include "MockMiniVocabraDB.h"
+#include "TamanhosJanela.h"
 
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <string>
 
 using ::testing::_;
 using ::testing::DoAll;
@@ -13,9 +12,6 @@ using ::testing::Return;
 using ::testing::SetArgReferee;
 
 namespace {
-
-// Ink of text: dark and without the blue of the window's frame and grip.
-bool tintaDeTexto(QColor cor) { return qGray(cor.rgb()) < 160 && cor.blue() - cor.red() < 30; }
 
 // Whether any pixel of `area` is ink of the kind `tinta` tells.
 bool temTinta(const QImage& imagem, const QRect& area, bool (*tinta)(QColor)) {
@@ -46,7 +42,7 @@ class LayoutNoTamanho : public JanelaTeste, public ::testing::WithParamInterface
     ASSERT_EQ(w->size(), GetParam());
     QString palavra;
     t->MostraVerbeteID(3, palavra, true, true);
-    ASSERT_TRUE(t->imgNota->isVisible());
+    ASSERT_TRUE(t->chrome.imgNota.isVisible());
     emit t->painelBusca.imgAvancada.Click();
     t->painelBusca.cmbFiltro.setCurrentIndex(1);
     emit t->painelBusca.cmbFiltro.activated(t->painelBusca.cmbFiltro.currentIndex());
@@ -59,58 +55,24 @@ class LayoutNoTamanho : public JanelaTeste, public ::testing::WithParamInterface
   std::optional<frmMainTeste> t;
 };
 
-std::string nomeTamanho(const ::testing::TestParamInfo<QSize>& info) {
-  return std::to_string(info.param.width()) + 'x' + std::to_string(info.param.height());
-}
-
-INSTANTIATE_TEST_SUITE_P(MenorEGrande, LayoutNoTamanho, ::testing::Values(QSize(640, 490), QSize(1280, 1024)),
-                         nomeTamanho);
-
-TEST_P(LayoutNoTamanho, TheToolbarAndWindowButtonsStandApart) {
-  const std::vector<QWidget*> botoes = {t->btVisual[0], t->btVisual[1], t->btVisual[2], t->imgPrinter,
-                                        t->imgNota,     t->imgMin,      t->imgMax,      t->imgClose};
-  for (std::size_t i = 0; i < botoes.size(); ++i) {
-    EXPECT_TRUE(w->rect().contains(botoes[i]->geometry())) << qPrintable(botoes[i]->objectName());
-    for (std::size_t j = i + 1; j < botoes.size(); ++j)
-      EXPECT_FALSE(botoes[i]->geometry().intersects(botoes[j]->geometry()))
-          << qPrintable(botoes[i]->objectName()) << " and " << qPrintable(botoes[j]->objectName());
-  }
-}
+INSTANTIATE_TEST_SUITE_P(MenorEGrande, LayoutNoTamanho, tamanhosMenorEGrande(), nomeTamanho);
 
 // The corner piece lies behind the window buttons only: the note button
 // looks the same with the piece there or not.
 TEST_P(LayoutNoTamanho, TheCornerPieceLeavesTheNoteButtonUncovered) {
   ImageControl* canto = t->imgFundo[0];
   ASSERT_TRUE(canto->isVisible());
-  for (QWidget* botao : {t->imgMin, t->imgMax, t->imgClose})
+  for (QWidget* botao : {&t->chrome.imgMin, &t->chrome.imgMax, &t->chrome.imgClose})
     EXPECT_TRUE(canto->geometry().contains(botao->geometry())) << qPrintable(botao->objectName());
-  for (QWidget* botao : {static_cast<QWidget*>(t->imgNota), static_cast<QWidget*>(t->imgPrinter)})
+  for (QWidget* botao : {static_cast<QWidget*>(&t->chrome.imgNota), static_cast<QWidget*>(&t->chrome.imgPrinter)})
     EXPECT_FALSE(canto->geometry().intersects(botao->geometry())) << qPrintable(botao->objectName());
 
-  const QRect nota = t->imgNota->geometry();
+  const QRect nota = t->chrome.imgNota.geometry();
   const QImage comCanto = w->grab(nota).toImage();
   canto->hide();
   const QImage semCanto = w->grab(nota).toImage();
   canto->show();
   EXPECT_TRUE(comCanto == semCanto) << "the corner piece shows over the note button";
-}
-
-// The name ends before the grip's corner and shows whole; the grip's corner
-// holds no ink of it.
-TEST_P(LayoutNoTamanho, TheMakersNameStaysClearOfTheGrip) {
-  ASSERT_EQ(t->lblNomeEmpresa->text(), QStringLiteral("Corvanta Edições"));
-  const QRect nome = t->picNomeEmpresa->geometry();
-  const QRect grip = t->ImgResize->geometry();
-  ASSERT_TRUE(t->ImgResize->isVisible());
-  EXPECT_FALSE(nome.intersects(grip));
-  EXPECT_TRUE(w->rect().contains(nome));
-  EXPECT_GE(t->lblNomeEmpresa->width(), t->lblNomeEmpresa->sizeHint().width());
-  const QRect caixaNota = t->txtNota->geometry().adjusted(-2, -2, 0, 0);  // with its frames
-  EXPECT_FALSE(nome.intersects(caixaNota));
-
-  const QImage janela = w->grab().toImage();
-  EXPECT_TRUE(temTinta(janela, nome, tintaDeTexto));
-  EXPECT_FALSE(temTinta(janela, grip, tintaDeTexto));
 }
 
 // The longest class of the filter list fits its row beside the box and the

@@ -56,7 +56,7 @@ class frmMainPaginaNaTela : public JanelaTeste {
     const PageDocument& pagina = t->m_browser.navegador().document();
     return {t->m_browser.navegador().locationURL(), pagina.innerHTML(QStringLiteral("AreaVerbete")).value_or(QString()),
             pagina.styleProperty(QStringLiteral("table1"), QStringLiteral("visibility")).value_or(QString()),
-            t->imgPrinter->isVisible()};
+            t->chrome.imgPrinter.isVisible()};
   }
 
   // Runs `acao` and waits until no page is loading any more.

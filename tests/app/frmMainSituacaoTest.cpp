@@ -19,11 +19,11 @@ TEST_F(frmMainSituacao, TheFirstRunOpensMaximisedWithTheRestoreButtonAndTheSumBo
   auto w = carregada();
   frmMainTeste t(*w);
   EXPECT_EQ(t.config.EstadoJanela, CConfig::Maximizada);
-  EXPECT_EQ(t.imgMax->PictureName(), QStringLiteral("BTNRESTAURAR"));
+  EXPECT_EQ(t.chrome.imgMax.PictureName(), QStringLiteral("BTNRESTAURAR"));
   EXPECT_FALSE(t.painelBusca.chkAvancada[3].isChecked());
-  emit t.imgMax->MouseUp(1, 0, 0, 0);
+  emit t.chrome.imgMax.MouseUp(1, 0, 0, 0);
   EXPECT_EQ(t.config.EstadoJanela, CConfig::Normal);
-  EXPECT_EQ(t.imgMax->PictureName(), QStringLiteral("BTNMAXIMIZAR"));
+  EXPECT_EQ(t.chrome.imgMax.PictureName(), QStringLiteral("BTNMAXIMIZAR"));
 }
 
 // "SomarFiltros" is read leniently.
@@ -38,7 +38,7 @@ TEST_F(frmMainSituacao, AStoredNormalPlacementKeepsTheMaximiseButtonAndTheStored
   frmMainTeste t(*w);
   EXPECT_EQ(t.config.EstadoJanela, CConfig::Normal);
   EXPECT_EQ(w->retanguloTwips(), QRect(300, 450, 9600, 9000));
-  EXPECT_EQ(t.imgMax->PictureName(), QStringLiteral("BTNMAXIMIZAR"));
+  EXPECT_EQ(t.chrome.imgMax.PictureName(), QStringLiteral("BTNMAXIMIZAR"));
   EXPECT_TRUE(t.painelBusca.chkAvancada[3].isChecked());
 }
 

@@ -81,8 +81,8 @@ TEST_F(JanelaNoDesktop, TheGripCannotTakeTheWindowBelowItsMinimum) {
   EXPECT_EQ(x.tamanhoMinimo(janela->winId()), minimo);
   MenoresTamanhos menores;
   janela->installEventFilter(&menores);
-  QSignalSpy prensa(t->ImgResize, &VbControl::MouseDown);
-  const QPoint grip = t->ImgResize->mapToGlobal(QPoint(12, 11));
+  QSignalSpy prensa(&t->chrome.ImgResize, &VbControl::MouseDown);
+  const QPoint grip = t->chrome.ImgResize.mapToGlobal(QPoint(12, 11));
   const QSize inicial = janela->size();
   x.movePonteiro(grip);
   x.botao(true);
@@ -119,7 +119,7 @@ TEST_F(JanelaNoDesktop, TheTitleBarDragsAndADoubleClickMaximisesAndRestores) {
   const auto naTela = [this] { return x.origem(janela->winId()); };
   const auto sabida = [&] { return QTest::qWaitFor([&] { return janela->mapToGlobal(QPoint(0, 0)) == naTela(); }, 20000); };
   const QPoint inicio = naTela();
-  const QPoint titulo = t->imgMove->mapToGlobal(QPoint(100, 8));
+  const QPoint titulo = t->chrome.imgMove.mapToGlobal(QPoint(100, 8));
   x.movePonteiro(titulo);
   x.botao(true);
   // The window manager takes the pointer over once it has the program's
@@ -140,8 +140,8 @@ TEST_F(JanelaNoDesktop, TheTitleBarDragsAndADoubleClickMaximisesAndRestores) {
   // As a hand makes it: the second click once the first has come in (the
   // window manager looks at each press first, to raise the window).
   const auto duploClique = [this] {
-    const QPoint ponto = t->imgMove->mapToGlobal(QPoint(100, 8));
-    QSignalSpy soltou(t->imgMove, &VbControl::MouseUp);
+    const QPoint ponto = t->chrome.imgMove.mapToGlobal(QPoint(100, 8));
+    QSignalSpy soltou(&t->chrome.imgMove, &VbControl::MouseUp);
     x.clica(ponto);
     EXPECT_TRUE(soltou.count() > 0 || soltou.wait(20000));
     x.clica(ponto);
@@ -149,12 +149,12 @@ TEST_F(JanelaNoDesktop, TheTitleBarDragsAndADoubleClickMaximisesAndRestores) {
   duploClique();
   ASSERT_TRUE(QTest::qWaitFor([this] { return t->config.EstadoJanela == CConfig::Maximizada; }, 20000));
   EXPECT_TRUE(QTest::qWaitFor([&] { return janela->width() > normal.width(); }, 20000));
-  EXPECT_EQ(t->imgMax->PictureName(), QStringLiteral("BTNRESTAURAR"));
+  EXPECT_EQ(t->chrome.imgMax.PictureName(), QStringLiteral("BTNRESTAURAR"));
   ASSERT_TRUE(sabida());
   duploClique();
   ASSERT_TRUE(QTest::qWaitFor([this] { return t->config.EstadoJanela == CConfig::Normal; }, 20000));
   EXPECT_TRUE(QTest::qWaitFor([&] { return janela->geometry() == normal; }, 20000));
-  EXPECT_EQ(t->imgMax->PictureName(), QStringLiteral("BTNMAXIMIZAR"));
+  EXPECT_EQ(t->chrome.imgMax.PictureName(), QStringLiteral("BTNMAXIMIZAR"));
 }
 
 TEST_F(JanelaNoDesktop, AltAOpensTheFileMenuAndTypesNothing) {
@@ -243,7 +243,7 @@ class TecladoNoDesktop : public JanelaTeste {
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
           return documento.innerHTML(QStringLiteral("AreaVerbete")).value_or(QString()).contains(u"inseto") &&
-                 t->imgNota->isVisible() && !t->tmrListaCarga->Enabled();
+                 t->chrome.imgNota.isVisible() && !t->tmrListaCarga->Enabled();
         },
         20000));
     ASSERT_EQ(t->m_Buscas.Quantidade(), 1);
@@ -289,15 +289,16 @@ class TecladoNoDesktop : public JanelaTeste {
   }
 
   std::vector<Parada> barra() {
-    std::vector<Parada> botoes{{"file menu", t->imgArquivo, nullptr},
-                               {"help menu", t->imgAjuda, nullptr},
-                               {"home", t->btCasa, nullptr},
-                               {"back", t->btAnterior, nullptr},
-                               {"forward", t->btProximo, nullptr}};
-    for (ImageControl* visual : t->btVisual) botoes.push_back({"display model", visual, nullptr});
-    for (const Parada& p : {Parada{"print", t->imgPrinter, nullptr}, Parada{"note", t->imgNota, nullptr},
-                            Parada{"minimise", t->imgMin, nullptr}, Parada{"maximise", t->imgMax, nullptr},
-                            Parada{"close", t->imgClose, nullptr}})
+    std::vector<Parada> botoes{{"file menu", &t->chrome.imgArquivo, nullptr},
+                               {"help menu", &t->chrome.imgAjuda, nullptr},
+                               {"home", &t->chrome.btCasa, nullptr},
+                               {"back", &t->chrome.btAnterior, nullptr},
+                               {"forward", &t->chrome.btProximo, nullptr}};
+    for (ImageControl& visual : t->chrome.btVisual) botoes.push_back({"display model", &visual, nullptr});
+    for (const Parada& p :
+         {Parada{"print", &t->chrome.imgPrinter, nullptr}, Parada{"note", &t->chrome.imgNota, nullptr},
+          Parada{"minimise", &t->chrome.imgMin, nullptr}, Parada{"maximise", &t->chrome.imgMax, nullptr},
+          Parada{"close", &t->chrome.imgClose, nullptr}})
       botoes.push_back(p);
     return botoes;
   }
@@ -381,11 +382,11 @@ INSTANTIATE_TEST_SUITE_P(
               [](frmMainTeste& t, MenusContados&) { return t.picLista2->isVisible() && t.imgBtSelLista[1]->hasFocus(); }},
         Toque{"the letter B", [](frmMainTeste& t) { return t.imgLetras; }, {XK_Right, XK_Return},
               [](frmMainTeste& t, MenusContados&) { return t.lista.ObtemLetraAtual().toLower() == u"b"; }},
-        Toque{"the second display model", [](frmMainTeste& t) { return t.btVisual[1]; }, {XK_space},
+        Toque{"the second display model", [](frmMainTeste& t) { return &t.chrome.btVisual[1]; }, {XK_space},
               [](frmMainTeste& t, MenusContados&) { return t.m_browser.getCodModelo() == 1; }},
-        Toque{"the note button", [](frmMainTeste& t) { return t.imgNota; }, {XK_Return},
+        Toque{"the note button", [](frmMainTeste& t) { return &t.chrome.imgNota; }, {XK_Return},
               [](frmMainTeste& t, MenusContados&) { return !t.m_Notas.EhVisivel(); }},
-        Toque{"the file menu", [](frmMainTeste& t) { return t.imgArquivo; }, {XK_space},
+        Toque{"the file menu", [](frmMainTeste& t) { return &t.chrome.imgArquivo; }, {XK_space},
               [](frmMainTeste&, MenusContados& m) { return m.abertos == 1; }},
         Toque{"a previous search", [](frmMainTeste& t) { return t.picBuscasAnteriores; }, {XK_Return},
               [](frmMainTeste& t, MenusContados&) { return t.lista.ObtemPoslista() == 0; },

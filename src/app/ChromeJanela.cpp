@@ -1,0 +1,214 @@
+#include "ChromeJanela.h"
+
+#include "PopupMenu.h"
+#include "ResourceImages.h"
+#include "ResourceStrings.h"
+#include "VirtualKeys.h"
+#include "WindowDrag.h"
+
+namespace {
+
+const QString kSelecionado = QStringLiteral("selecionado");
+const QString kSufixoHover = QStringLiteral("SELECIONADO");
+
+void botao(ImageControl& imagem, const char* nome, const char* bitmap, int left, int top, int width, int height) {
+  imagem.setGeometry(left, top, width, height);
+  imagem.setObjectName(QString::fromLatin1(nome));
+  imagem.loadPicture(QString::fromLatin1(bitmap));
+}
+
+}  // namespace
+
+ChromeJanela::ChromeJanela(Dependencias dependencias)
+    : m_dep(std::move(dependencias)), m_ponteiroBotao(res::LoadResCursor(101)) {
+  criaControles();
+  defineDicas();
+}
+
+ChromeJanela::~ChromeJanela() = default;
+
+void ChromeJanela::criaControles() {
+  imgMove.setGeometry(0, 0, 392, 43);
+  imgMove.setObjectName(QStringLiteral("imgMove"));
+  botao(imgArquivo, "imgArquivo", "BTNARQUIVO", 166, 21, 43, 17);
+  botao(imgAjuda, "imgAjuda", "BTNAJUDA", 223, 21, 34, 18);
+  botao(btCasa, "btCasa", "BTNCASA", 279, 12, 26, 26);
+  botao(btAnterior, "btAnterior", "BTNSETAESQUERDA", 323, 13, 26, 23);
+  botao(btProximo, "btProximo", "BTNSETADIREITA", 353, 13, 26, 23);
+  botao(btVisual[0], "btVisual1", "BTNVISUAL1", 432, 11, 25, 25);
+  botao(btVisual[1], "btVisual2", "BTNVISUAL2", 469, 11, 25, 25);
+  botao(btVisual[2], "btVisual3", "BTNVISUAL3", 505, 11, 25, 25);
+  botao(imgPrinter, "imgPrinter", "BTNPRINTER", 683, 11, 25, 25);
+  botao(imgNota, "imgNota", "BTNLAPIS", 723, 11, 25, 25);
+  botao(imgMin, "imgMin", "BTNMINIMIZAR", 784, 5, 17, 17);
+  botao(imgMax, "imgMax", "BTNMAXIMIZAR", 804, 5, 17, 17);
+  botao(imgClose, "imgClose", "BTNFECHAR", 824, 5, 17, 17);
+  ImgResize.setGeometry(822, 615, 24, 23);
+  ImgResize.setObjectName(QStringLiteral("ImgResize"));
+  ImgResize.setCursor(Qt::SizeFDiagCursor);
+}
+
+void ChromeJanela::defineDicas() {
+  btCasa.setToolTip(LoadResString(701));
+  btAnterior.setToolTip(LoadResString(702));
+  btProximo.setToolTip(LoadResString(703));
+  btVisual[0].setToolTip(LoadResString(704));
+  btVisual[1].setToolTip(LoadResString(705));
+  btVisual[2].setToolTip(LoadResString(706));
+  imgPrinter.setToolTip(LoadResString(707));
+  imgNota.setToolTip(LoadResString(708));
+}
+
+void ChromeJanela::liga() {
+  ligaBotao(btAnterior, &ChromeJanela::btAnterior_MouseUp);
+  ligaBotao(btProximo, &ChromeJanela::btProximo_MouseUp);
+  ligaBotao(btCasa, &ChromeJanela::btCasa_MouseUp);
+  ligaBotao(imgPrinter, &ChromeJanela::imgPrinter_MouseUp);
+  ligaBotao(imgNota, &ChromeJanela::imgNota_MouseUp);
+  ligaBotao(imgMin, &ChromeJanela::imgMin_MouseUp);
+  ligaBotao(imgMax, &ChromeJanela::imgMax_MouseUp);
+  ligaBotao(imgClose, &ChromeJanela::imgClose_MouseUp);
+  ligaBotao(imgArquivo, &ChromeJanela::imgArquivo_MouseUp);
+  ligaBotao(imgAjuda, &ChromeJanela::imgAjuda_MouseUp);
+  connect(&imgMax, &VbControl::MouseDown, this, [this] { imgMax.loadPicture(bitmapMaximizar()); });
+  for (int i = 0; i < 3; ++i) ligaVisual(i);
+  // Only a window in the normal state is moved by its title area.
+  connect(&imgMove, &VbControl::MouseDown, this, [this] {
+    if (!m_dep.maximizada()) m_dep.arrasto->startMove(m_dep.janela);
+  });
+  connect(&imgMove, &VbControl::DblClick, this, &ChromeJanela::imgMove_DblClick);
+  connect(&ImgResize, &VbControl::MouseDown, this,
+          [this] { m_dep.arrasto->startResize(m_dep.janela, Qt::BottomEdge | Qt::RightEdge); });
+}
+
+// Every skinned button: a move over it marks it, a press clears the skins
+// (imgMax's press is its own), a release inside raises `solto`. It is a stop
+// of the Tab key, where Space and Enter raise `solto` too.
+void ChromeJanela::ligaBotao(ImageControl& botao, void (ChromeJanela::*solto)()) {
+  botao.setMouseIcon(&m_ponteiroBotao);
+  botao.setFocusPolicy(Qt::TabFocus);
+  connect(&botao, &VbControl::KeyDown, this, [this, solto](int KeyCode, int Shift) {
+    if (vk::ehTeclaBotao(KeyCode, Shift)) emit(this->*solto)();
+  });
+  connect(&botao, &VbControl::MouseMove, this,
+          [this, &botao](int Button, int, double, double) { MarcarBotao(&botao, static_cast<std::int16_t>(Button)); });
+  if (&botao != &imgMax && &botao != &imgArquivo && &botao != &imgAjuda)
+    connect(&botao, &VbControl::MouseDown, this, [this] { DesmarcarBotoes(nullptr); });
+  connect(&botao, &VbControl::MouseUp, this, [this, &botao, solto](int, int, double X, double Y) {
+    if (soltouDentro(botao, X, Y)) emit(this->*solto)();
+  });
+}
+
+// A display-model button: as the others, but a move over it first tells
+// which model button the pointer is over, and a press does nothing.
+void ChromeJanela::ligaVisual(int indice) {
+  ImageControl& botao = btVisual[static_cast<std::size_t>(indice)];
+  botao.setMouseIcon(&m_ponteiroBotao);
+  botao.setFocusPolicy(Qt::TabFocus);
+  connect(&botao, &VbControl::KeyDown, this, [this, indice](int KeyCode, int Shift) {
+    if (vk::ehTeclaBotao(KeyCode, Shift)) emit btVisual_MouseUp(indice);
+  });
+  connect(&botao, &VbControl::MouseMove, this, [this, &botao, indice](int Button, int, double, double) {
+    m_dep.usandoBotoes(static_cast<std::int16_t>(indice + 1));
+    MarcarBotao(&botao, static_cast<std::int16_t>(Button));
+  });
+  connect(&botao, &VbControl::MouseUp, this, [this, &botao, indice](int, int, double X, double Y) {
+    if (soltouDentro(botao, X, Y)) emit btVisual_MouseUp(indice);
+  });
+}
+
+bool ChromeJanela::soltouDentro(const ImageControl& controle, double X, double Y) {
+  return X >= 0 && X <= controle.toScaleX(controle.width()) && Y >= 0 && Y <= controle.toScaleY(controle.height());
+}
+
+QString ChromeJanela::bitmapMaximizar() const {
+  return m_dep.maximizada() ? QStringLiteral("BTNRESTAURAR") : QStringLiteral("BTNMAXIMIZAR");
+}
+
+void ChromeJanela::atualizaBotoesVisual() {
+  for (std::int16_t n = 1; n <= 3; ++n) btVisual[static_cast<std::size_t>(n - 1)].loadPicture(m_dep.nomeVisual(n));
+}
+
+std::array<std::pair<ImageControl*, QString>, 10> ChromeJanela::botoesComPele() {
+  return {{{&btAnterior, QStringLiteral("BTNSETAESQUERDA")},
+           {&btProximo, QStringLiteral("BTNSETADIREITA")},
+           {&btCasa, QStringLiteral("BTNCASA")},
+           {&imgMin, QStringLiteral("BTNMINIMIZAR")},
+           {&imgMax, bitmapMaximizar()},
+           {&imgClose, QStringLiteral("BTNFECHAR")},
+           {&imgNota, QStringLiteral("BTNLAPIS")},
+           {&imgPrinter, QStringLiteral("BTNPRINTER")},
+           {&imgAjuda, QStringLiteral("BTNAJUDA")},
+           {&imgArquivo, QStringLiteral("BTNARQUIVO")}}};
+}
+
+void ChromeJanela::MarcarBotao(ImageControl* btn, std::int16_t Button) {
+  atualizaBotoesVisual();
+  if (Button != 0 || btn == nullptr) return;
+  DesmarcarBotoes(btn);
+  const QString nome = btn->objectName().toLower();
+  for (const auto& [botao, normal] : botoesComPele()) {
+    if (botao->objectName().toLower() != nome) continue;
+    if (btn->Tag.toLower() == kSelecionado) return;
+    btn->loadPicture(normal + kSufixoHover);
+    btn->Tag = kSelecionado;
+    return;
+  }
+}
+
+void ChromeJanela::DesmarcarBotoes(ImageControl* btnNaoDesmarcar) {
+  const QString poupado = btnNaoDesmarcar != nullptr ? btnNaoDesmarcar->objectName() : QString();
+  for (const auto& [botao, normal] : botoesComPele()) {
+    if (botao->Tag.isEmpty() || (!poupado.isEmpty() && botao->objectName() == poupado)) continue;
+    botao->Tag.clear();
+    botao->loadPicture(normal);
+  }
+  atualizaBotoesVisual();
+  m_dep.usandoBotoes(0);
+}
+
+void ChromeJanela::mostraMaximizada(bool maximizada) {
+  imgMax.loadPicture(maximizada ? QStringLiteral("BTNRESTAURAR") : QStringLiteral("BTNMAXIMIZAR"));
+}
+
+void ChromeJanela::mostraBarraVerbete(bool visivel) {
+  for (ImageControl* botao : {&imgNota, &imgPrinter, &btVisual[0], &btVisual[1], &btVisual[2]})
+    botao->setVisible(visivel);
+}
+
+void ChromeJanela::mostraGrip(bool visivel) { ImgResize.setVisible(visivel); }
+
+void ChromeJanela::abreMenu(ImageControl& botao, const QString& bitmapMenu, QMenu& menu) {
+  DesmarcarBotoes(nullptr);
+  botao.loadPicture(bitmapMenu);
+  botao.Tag = kSelecionado;
+  m_dep.menus->popup(menu, m_dep.janela.mapToGlobal(QPoint(botao.x(), botao.y() + botao.height() + 2)));
+  DesmarcarBotoes(nullptr);
+}
+
+std::vector<QWidget*> ChromeJanela::ordemTabulacao() {
+  return {&imgArquivo,  &imgAjuda,   &btCasa,  &btAnterior, &btProximo, &btVisual[0], &btVisual[1],
+          &btVisual[2], &imgPrinter, &imgNota, &imgMin,     &imgMax,    &imgClose};
+}
+
+void ChromeJanela::posiciona(int W, int H) {
+  posicionaBarra(W);
+  imgMax.move(W - 42, imgMax.y());
+  imgMin.move(W - 62, imgMin.y());
+  imgClose.move(W - 22, imgClose.y());
+  ImgResize.move(W - 24, H - 23);
+}
+
+void ChromeJanela::posicionaBarra(int W) {
+  if (W > 700) {
+    imgNota.move(W - 123, imgNota.y());
+    imgPrinter.move(W - 163, imgPrinter.y());
+    btVisual[0].move(432, btVisual[0].y());
+    btVisual[1].move(469, btVisual[1].y());
+    btVisual[2].move(505, btVisual[2].y());
+    return;
+  }
+  const int g = (W - 76 - 416) / 5;  // whole pixels: the difference is an integer already
+  const std::array<QWidget*, 5> botoes = {&btVisual[0], &btVisual[1], &btVisual[2], &imgPrinter, &imgNota};
+  for (std::size_t i = 0; i < botoes.size(); ++i) botoes[i]->move(420 + static_cast<int>(i) * g, botoes[i]->y());
+}

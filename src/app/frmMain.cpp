@@ -8,6 +8,7 @@
 #include "ExecutorBusca.h"
 #include "LayoutJanela.h"
 #include "PainelBusca.h"
+#include "PreviaTeclado.h"
 #include "ProcJanela.h"
 #include "ResourceImages.h"
 #include "ResourceStrings.h"

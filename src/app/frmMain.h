@@ -30,6 +30,7 @@ class ChromeJanela;
 class ExecutorBusca;
 class LayoutJanela;
 class PainelBusca;
+class PreviaTeclado;
 class ProcJanela;
 class QLineEdit;
 class QPainter;
@@ -140,8 +141,6 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
 
  private:
   friend class frmMainTeste;
-  // Shows the window every key before the focused control (frmMainTeclado.cpp).
-  class PreviaTeclado;
 
   // --- Start-up and shutdown (frmMainInicio.cpp).
   // The dictionary component, made on first use.
@@ -407,7 +406,7 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   // Shared with the word lists, which keep the instance they were given.
   std::shared_ptr<IMiniVocabraDB> m_pesquisa;
   std::unique_ptr<ProcJanela> m_procJanela;
-  std::unique_ptr<QObject> m_teclado;  // a PreviaTeclado once Form_Load installs it
+  std::unique_ptr<PreviaTeclado> m_teclado;  // installed by Form_Load
   // The layout at the window's size and the painting over its background.
   std::unique_ptr<LayoutJanela> m_layout;
   QRect m_anelFoco;  // where the focus frame was drawn at the last change of focus

@@ -1,5 +1,5 @@
-// The keyboard and the timers it arms: the window sees every key before
-// the focused control does. Also the window's Tab order and the focus frame
+// The keyboard and the timers it arms: PreviaTeclado shows the window every
+// key before the focused control sees it. Also the window's Tab order and the focus frame
 // it draws for the controls that draw none.
 #include "frmMain.h"
 
@@ -7,10 +7,10 @@
 #include "ExecutorBusca.h"
 #include "FocusFrame.h"
 #include "PainelBusca.h"
+#include "PreviaTeclado.h"
 #include "VirtualKeys.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 
 #include <algorithm>
 
@@ -27,63 +27,10 @@ bool ehTeclaLista(int KeyCode) {
   return KeyCode == vk::PageUp || KeyCode == vk::PageDown || KeyCode == vk::Up || KeyCode == vk::Down;
 }
 
-// Alt with a letter or another typing key is a command (Alt+A and Alt+U
-// open the menus on their release): it types nothing into the focused
-// control.
-bool altDigita(const QKeyEvent& tecla, int Shift) {
-  return (Shift & kAlt) != 0 && !tecla.text().isEmpty() && tecla.text().at(0).isPrint();
-}
-
-// Tab (forwards) or Shift+Tab (backwards), without Ctrl or Alt.
-bool ehTab(const QKeyEvent& tecla) {
-  return (tecla.key() == Qt::Key_Tab || tecla.key() == Qt::Key_Backtab) &&
-         (tecla.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0;
-}
-
 // The gap between a control and the focus frame drawn round it, in pixels.
 constexpr int kFolgaAnel = 1;
 
 }  // namespace
-
-// Hands the window's keys to it first: a key its handler sets to 0 goes no
-// further. Only the delivery to the focused control counts, not the
-// propagation of an ignored key to its parents.
-class frmMain::PreviaTeclado final : public QObject {
- public:
-  explicit PreviaTeclado(frmMain& janela) : m_janela(janela) { qApp->installEventFilter(this); }
-  ~PreviaTeclado() override { qApp->removeEventFilter(this); }
-
- protected:
-  bool eventFilter(QObject* alvo, QEvent* evento) override {
-    const QEvent::Type tipo = evento->type();
-    if (tipo != QEvent::KeyPress && tipo != QEvent::KeyRelease) return false;
-    auto* widget = qobject_cast<QWidget*>(alvo);
-    if (widget == nullptr || widget->window() != &m_janela) return false;
-    QWidget* foco = QApplication::focusWidget();
-    if (widget != (foco != nullptr ? foco : static_cast<QWidget*>(&m_janela))) return false;
-    const auto* tecla = static_cast<QKeyEvent*>(evento);
-    // The window's own Tab order: a control (the page's links, the note
-    // box) does not keep the Tab key to itself.
-    if (ehTab(*tecla)) {
-      if (tipo == QEvent::KeyPress)
-        m_janela.tabula(tecla->key() == Qt::Key_Tab && (tecla->modifiers() & Qt::ShiftModifier) == 0);
-      return true;
-    }
-    int KeyCode = vk::keyCode(*tecla);
-    int Shift = vk::shiftState(*tecla);
-    if (tipo == QEvent::KeyRelease) {
-      if (tecla->isAutoRepeat()) return false;
-      m_janela.Form_KeyUp(KeyCode, Shift);
-      return KeyCode == 0;
-    }
-    m_janela.Form_KeyDown(KeyCode, Shift);
-    if (KeyCode != 0 && widget == &m_janela.m_painelBusca->txtEntrada) m_janela.txtEntrada_KeyDown(KeyCode, Shift);
-    return KeyCode == 0 || altDigita(*tecla, Shift);
-  }
-
- private:
-  frmMain& m_janela;
-};
 
 void frmMain::ligaTeclado() {
   connect(qApp, &QApplication::focusChanged, this, &frmMain::atualizaAnelFoco);
@@ -93,7 +40,13 @@ void frmMain::ligaTeclado() {
           &frmMain::lista_SelecionaItem);
 }
 
-void frmMain::instalaTeclado() { m_teclado = std::make_unique<PreviaTeclado>(*this); }
+void frmMain::instalaTeclado() {
+  m_teclado = std::make_unique<PreviaTeclado>(PreviaTeclado::Dependencias{
+      *this, m_painelBusca->txtEntrada, [this](bool frente) { tabula(frente); },
+      [this](int& KeyCode, int Shift) { Form_KeyDown(KeyCode, Shift); },
+      [this](int& KeyCode, int Shift) { txtEntrada_KeyDown(KeyCode, Shift); },
+      [this](int& KeyCode, int& Shift) { Form_KeyUp(KeyCode, Shift); }});
+}
 
 // The search field (or the pair of fields), Buscar, the list shown, the
 // letter picker, the list selector, the search panel's controls, the rows

@@ -6,8 +6,10 @@
 #include "AbasLista.h"
 #include "ChromeJanela.h"
 #include "ExecutorBusca.h"
+#include "FocoJanela.h"
 #include "LayoutJanela.h"
 #include "PainelBusca.h"
+#include "PreviaTeclado.h"
 #include "ProcJanela.h"
 #include "ResourceImages.h"
 #include "ResourceStrings.h"
@@ -54,6 +56,7 @@ frmMain::frmMain(Servicos servicos, QWidget* parent)
       m_chrome(criaChrome()),
       m_painelBusca(criaPainelBusca()),
       m_executorBusca(criaExecutorBusca()),
+      m_foco(criaFoco()),
       m_layout(criaLayout()) {
   setWindowTitle(QStringLiteral("Minivocabra"));
   setWindowIcon(QIcon(QPixmap::fromImage(res::LoadResPicture(QStringLiteral("ICONE")))));
@@ -172,7 +175,7 @@ double frmMain::twipsPorPixelY() const { return m_servicos.tela.twipsPerPixelY()
 void frmMain::paintEvent(QPaintEvent*) {
   QPainter pintor(this);
   m_layout->mostra(pintor);
-  desenhaAnelFoco(pintor);
+  m_foco->desenhaAnelFoco(pintor);
 }
 
 // The first show puts the window in the state its first activation gives it

@@ -24,15 +24,15 @@
 #include <array>
 #include <memory>
 #include <optional>
-#include <vector>
 
 class ChromeJanela;
 class ExecutorBusca;
+class FocoJanela;
 class LayoutJanela;
 class PainelBusca;
+class PreviaTeclado;
 class ProcJanela;
 class QLineEdit;
-class QPainter;
 
 // The main window: borderless, skinned, the owner of every control and
 // component. Its controls and components are made with it; Form_Load reads
@@ -50,7 +50,7 @@ class QPainter;
 //   frmMainBrowser.cpp           the browser host and its events
 //   frmMainVerbete.cpp           showing an entry, the typed look-up, the list switch
 //   frmMainTeclado.cpp           the keyboard and the timers it arms, the Tab
-//                                order and the focus frame
+//                                stops (FocoJanela: the Tab order and the focus frame)
 //   frmMainResultados.cpp        the search executor's binding, the search
 //                                button and the results list's events
 //   frmMainPalavraClicada.cpp    a clicked word and the abbreviation tip
@@ -140,8 +140,6 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
 
  private:
   friend class frmMainTeste;
-  // Shows the window every key before the focused control (frmMainTeclado.cpp).
-  class PreviaTeclado;
 
   // --- Start-up and shutdown (frmMainInicio.cpp).
   // The dictionary component, made on first use.
@@ -251,18 +249,8 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   // every key before the focused control does.
   void ligaTeclado();
   void instalaTeclado();
-  // Tab and Shift+Tab: the focus goes to the next (or previous) control of
-  // the window's order that is shown and takes the focus, round to the
-  // start. The page is one stop, taken as a whole.
-  void tabula(bool frente);
-  std::vector<QWidget*> ordemTabulacao();
-  bool paraNoTab(const QWidget& controle) const;
-  // The focus frame the window draws round the focused control when that
-  // control draws none of its own (the search fields, the note box, the
-  // page): where it is, empty for none.
-  QRect anelFoco() const;
-  void atualizaAnelFoco();
-  void desenhaAnelFoco(QPainter& pintor) const;
+  // The Tab stops and the controls framed when focused.
+  std::unique_ptr<FocoJanela> criaFoco();
   void Form_KeyDown(int& KeyCode, int Shift);
   void Form_KeyUp(int& KeyCode, int& Shift);
   void txtEntrada_KeyDown(int& KeyCode, int Shift);
@@ -407,10 +395,11 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   // Shared with the word lists, which keep the instance they were given.
   std::shared_ptr<IMiniVocabraDB> m_pesquisa;
   std::unique_ptr<ProcJanela> m_procJanela;
-  std::unique_ptr<QObject> m_teclado;  // a PreviaTeclado once Form_Load installs it
+  // The Tab order and the focus frame.
+  std::unique_ptr<FocoJanela> m_foco;
+  std::unique_ptr<PreviaTeclado> m_teclado;  // installed by Form_Load
   // The layout at the window's size and the painting over its background.
   std::unique_ptr<LayoutJanela> m_layout;
-  QRect m_anelFoco;  // where the focus frame was drawn at the last change of focus
 
   // Form_Load has set the window up: the commands and the layout act only
   // from then on.

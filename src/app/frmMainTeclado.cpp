@@ -1,18 +1,16 @@
-// The keyboard and the timers it arms: the window sees every key before
-// the focused control does. Also the window's Tab order and the focus frame
-// it draws for the controls that draw none.
+// The keyboard and the timers it arms: PreviaTeclado shows the window every
+// key before the focused control sees it. Also the window's Tab stops, which
+// FocoJanela walks, and the controls it frames.
 #include "frmMain.h"
 
 #include "ChromeJanela.h"
 #include "ExecutorBusca.h"
-#include "FocusFrame.h"
+#include "FocoJanela.h"
 #include "PainelBusca.h"
+#include "PreviaTeclado.h"
 #include "VirtualKeys.h"
 
 #include <QApplication>
-#include <QKeyEvent>
-
-#include <algorithm>
 
 namespace {
 
@@ -27,143 +25,46 @@ bool ehTeclaLista(int KeyCode) {
   return KeyCode == vk::PageUp || KeyCode == vk::PageDown || KeyCode == vk::Up || KeyCode == vk::Down;
 }
 
-// Alt with a letter or another typing key is a command (Alt+A and Alt+U
-// open the menus on their release): it types nothing into the focused
-// control.
-bool altDigita(const QKeyEvent& tecla, int Shift) {
-  return (Shift & kAlt) != 0 && !tecla.text().isEmpty() && tecla.text().at(0).isPrint();
-}
-
-// Tab (forwards) or Shift+Tab (backwards), without Ctrl or Alt.
-bool ehTab(const QKeyEvent& tecla) {
-  return (tecla.key() == Qt::Key_Tab || tecla.key() == Qt::Key_Backtab) &&
-         (tecla.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0;
-}
-
-// The gap between a control and the focus frame drawn round it, in pixels.
-constexpr int kFolgaAnel = 1;
-
 }  // namespace
 
-// Hands the window's keys to it first: a key its handler sets to 0 goes no
-// further. Only the delivery to the focused control counts, not the
-// propagation of an ignored key to its parents.
-class frmMain::PreviaTeclado final : public QObject {
- public:
-  explicit PreviaTeclado(frmMain& janela) : m_janela(janela) { qApp->installEventFilter(this); }
-  ~PreviaTeclado() override { qApp->removeEventFilter(this); }
-
- protected:
-  bool eventFilter(QObject* alvo, QEvent* evento) override {
-    const QEvent::Type tipo = evento->type();
-    if (tipo != QEvent::KeyPress && tipo != QEvent::KeyRelease) return false;
-    auto* widget = qobject_cast<QWidget*>(alvo);
-    if (widget == nullptr || widget->window() != &m_janela) return false;
-    QWidget* foco = QApplication::focusWidget();
-    if (widget != (foco != nullptr ? foco : static_cast<QWidget*>(&m_janela))) return false;
-    const auto* tecla = static_cast<QKeyEvent*>(evento);
-    // The window's own Tab order: a control (the page's links, the note
-    // box) does not keep the Tab key to itself.
-    if (ehTab(*tecla)) {
-      if (tipo == QEvent::KeyPress)
-        m_janela.tabula(tecla->key() == Qt::Key_Tab && (tecla->modifiers() & Qt::ShiftModifier) == 0);
-      return true;
-    }
-    int KeyCode = vk::keyCode(*tecla);
-    int Shift = vk::shiftState(*tecla);
-    if (tipo == QEvent::KeyRelease) {
-      if (tecla->isAutoRepeat()) return false;
-      m_janela.Form_KeyUp(KeyCode, Shift);
-      return KeyCode == 0;
-    }
-    m_janela.Form_KeyDown(KeyCode, Shift);
-    if (KeyCode != 0 && widget == &m_janela.m_painelBusca->txtEntrada) m_janela.txtEntrada_KeyDown(KeyCode, Shift);
-    return KeyCode == 0 || altDigita(*tecla, Shift);
-  }
-
- private:
-  frmMain& m_janela;
-};
-
 void frmMain::ligaTeclado() {
-  connect(qApp, &QApplication::focusChanged, this, &frmMain::atualizaAnelFoco);
   connect(&tmrBusca, &VbTimer::Timer, this, &frmMain::tmrBusca_Timer);
   connect(&tmrLista, &VbTimer::Timer, this, &frmMain::tmrLista_Timer);
   connect(&lista, qOverload<const QString&, std::int32_t>(&CList::SelecionaItem), this,
           &frmMain::lista_SelecionaItem);
 }
 
-void frmMain::instalaTeclado() { m_teclado = std::make_unique<PreviaTeclado>(*this); }
+void frmMain::instalaTeclado() {
+  m_teclado = std::make_unique<PreviaTeclado>(PreviaTeclado::Dependencias{
+      *this, m_painelBusca->txtEntrada, [this](bool frente) { m_foco->tabula(frente); },
+      [this](int& KeyCode, int Shift) { Form_KeyDown(KeyCode, Shift); },
+      [this](int& KeyCode, int Shift) { txtEntrada_KeyDown(KeyCode, Shift); },
+      [this](int& KeyCode, int& Shift) { Form_KeyUp(KeyCode, Shift); }});
+}
 
 // The search field (or the pair of fields), Buscar, the list shown, the
 // letter picker, the list selector, the search panel's controls, the rows
-// of the previous searches, the toolbar and the window buttons, the note
-// box, and the page last. Of each pair of alternatives only the one shown
-// stops.
-std::vector<QWidget*> frmMain::ordemTabulacao() {
+// of the previous searches, the toolbar and the window buttons and the note
+// box (the page follows them). Of each pair of alternatives only the one
+// shown stops.
+std::unique_ptr<FocoJanela> frmMain::criaFoco() {
   PainelBusca& p = *m_painelBusca;
-  std::vector<QWidget*> ordem{
-      &p.txtEntrada,  &p.txtEntrada1,      &p.txtEntrada2,    &p.btBuscar,       &PicLista,      &picLista2,
-      &imgLetras,     &imgBtSelLista[0],   &imgBtSelLista[1], &p.imgAvancada,    &p.imgFechar,   &p.chkAvancada[0],
-      &p.chkAvancada[1], &p.chkAvancada[2], &p.cmbFiltro,     &p.lstFiltros,     &p.chkAvancada[3], &picBuscasAnteriores};
-  const std::vector<QWidget*> chrome = m_chrome->ordemTabulacao();
-  ordem.insert(ordem.end(), chrome.begin(), chrome.end());
-  ordem.push_back(&txtNota);
-  if (QWidget* pagina = visaoPagina()) ordem.push_back(pagina);
-  return ordem;
-}
-
-bool frmMain::paraNoTab(const QWidget& controle) const {
-  const bool aceita = &controle == visaoPagina() || (controle.focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
-  return aceita && controle.isVisible() && controle.isEnabled();
-}
-
-void frmMain::tabula(bool frente) {
-  QWidget* foco = QApplication::focusWidget();
-  if (foco == &picBuscasAnteriores && m_Buscas.MoveFoco(frente)) return;
-  QWidget* const pagina = visaoPagina();
-  if (pagina != nullptr && foco != nullptr && pagina->isAncestorOf(foco)) foco = pagina;
-  const std::vector<QWidget*> ordem = ordemTabulacao();
-  const auto n = static_cast<std::ptrdiff_t>(ordem.size());
-  const auto achado = std::find(ordem.begin(), ordem.end(), foco);
-  std::ptrdiff_t i = achado != ordem.end() ? achado - ordem.begin() : (frente ? -1 : n);
-  for (std::ptrdiff_t passo = 0; passo < n; ++passo) {
-    i = (i + (frente ? 1 : n - 1)) % n;
-    QWidget* const alvo = ordem[static_cast<std::size_t>(i)];
-    if (!paraNoTab(*alvo)) continue;
-    setAttribute(Qt::WA_KeyboardFocusChange);  // the controls show their focus
-    if (alvo == &picBuscasAnteriores) m_Buscas.EntraFoco(frente);
-    // The page takes the focus as a whole, with none of its links chosen.
-    alvo->setFocus(alvo == pagina ? Qt::OtherFocusReason : frente ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    return;
-  }
-}
-
-QRect frmMain::anelFoco() const {
-  const QWidget* foco = QApplication::focusWidget();
-  if (foco == nullptr || foco->window() != this) return QRect();
-  const QWidget* controle = nullptr;
-  const PainelBusca& p = *m_painelBusca;
-  if (foco == &p.txtEntrada || foco == &p.txtEntrada1 || foco == &p.txtEntrada2 || foco == &txtNota) controle = foco;
-  const QWidget* pagina = visaoPagina();
-  if (pagina != nullptr && (foco == pagina || pagina->isAncestorOf(foco))) controle = &picRecortaBrowser;
-  if (controle == nullptr) return QRect();
-  constexpr int margem = kFolgaAnel + focusframe::Width;
-  return controle->geometry().adjusted(-margem, -margem, margem, margem);
-}
-
-void frmMain::desenhaAnelFoco(QPainter& pintor) const {
-  const QRect anel = anelFoco();
-  if (anel.isEmpty()) return;
-  focusframe::draw(pintor, anel, palette());
-}
-
-void frmMain::atualizaAnelFoco() {
-  const QRect anel = anelFoco();
-  if (anel == m_anelFoco) return;
-  update(m_anelFoco);
-  update(anel);
-  m_anelFoco = anel;
+  const auto paradas = [this, &p] {
+    std::vector<QWidget*> ordem{
+        &p.txtEntrada,  &p.txtEntrada1,    &p.txtEntrada2,    &p.btBuscar,       &PicLista,
+        &picLista2,     &imgLetras,        &imgBtSelLista[0], &imgBtSelLista[1], &p.imgAvancada,
+        &p.imgFechar,   &p.chkAvancada[0], &p.chkAvancada[1], &p.chkAvancada[2], &p.cmbFiltro,
+        &p.lstFiltros,  &p.chkAvancada[3], &picBuscasAnteriores};
+    const std::vector<QWidget*> chrome = m_chrome->ordemTabulacao();
+    ordem.insert(ordem.end(), chrome.begin(), chrome.end());
+    ordem.push_back(&txtNota);
+    return ordem;
+  };
+  return std::make_unique<FocoJanela>(FocoJanela::Dependencias{
+      *this, paradas, [this] { return visaoPagina(); }, picRecortaBrowser,
+      {&p.txtEntrada, &p.txtEntrada1, &p.txtEntrada2, &txtNota}, picBuscasAnteriores,
+      [this](bool frente) { return m_Buscas.MoveFoco(frente); },
+      [this](bool primeira) { m_Buscas.EntraFoco(primeira); }});
 }
 
 // A letter typed where the search field is not: the field takes it, in the

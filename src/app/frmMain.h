@@ -199,18 +199,8 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   void abreForaDoPrograma(const QUrl& endereco);
   void tmrComandoBrowser_Timer();
 
-  // --- Showing an entry (frmMainVerbete.cpp).
-  // The word of a raw headword: its first 39 characters trimmed, cut before
-  // the homograph mark (character 160), without "." and ":".
-  static QString limpaVerbete(const QString& verbete);
-  // The title of a raw headword: its first 39 characters trimmed.
-  static QString limpaVerbete1(const QString& verbete);
-  // The box of the other entries a flexible search for `palavra` finds,
-  // linked by id; "" when it finds fewer than two entries.
-  QString MontaAlternativas(const QString& palavra, std::int32_t ID);
-  // The words of a full-text query, each followed by the forms the
-  // dictionary knows for it, separated by single blanks.
-  QString ExpandeFormasFrase(const QString& frase);
+  // --- Showing an entry (frmMainVerbete.cpp; what it is shown with is
+  // built by MontagemVerbete).
   // An entry as the component gives it for its key: the raw headword (""
   // when no entry has the id) and the HTML.
   struct VerbeteObtido {
@@ -233,7 +223,6 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   bool mostraVerbete(std::int32_t ID, const VerbeteObtido& verbete, QString& palavra, bool gravaHistorico,
                      bool sincronizaLista);
   void sincronizaListas(std::int32_t ID, const QString& palavra, bool sincronizaLista);
-  QString montaConjugacaoVerbete(std::int32_t ID, const QString& titulo);
   // Yields to the event loop; true while request `ID` is still the latest.
   bool continuaPedido(std::int32_t ID);
   // The incremental look-up of typed text: the text, else its prefixes down

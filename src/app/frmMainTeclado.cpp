@@ -6,6 +6,7 @@
 #include "ChromeJanela.h"
 #include "ExecutorBusca.h"
 #include "FocoJanela.h"
+#include "MontagemVerbete.h"
 #include "PainelBusca.h"
 #include "PreviaTeclado.h"
 #include "VirtualKeys.h"
@@ -93,7 +94,7 @@ void frmMain::Form_KeyDown(int& KeyCode, int Shift) {
       // names it, and it is then shown as fetched.
       const std::int32_t id = Pesquisa().ObtemPosicaoPalavra(texto);
       const VerbeteObtido verbete = id == -1 ? VerbeteObtido{} : obtemVerbete(id);
-      if (id != -1 && limpaVerbete(verbete.titulo).left(texto.size()).toLower() == texto.toLower()) {
+      if (id != -1 && MontagemVerbete::limpaVerbete(verbete.titulo).left(texto.size()).toLower() == texto.toLower()) {
         QString palavra;
         MostraVerbeteID(id, palavra, true, true, verbete);
       } else {

@@ -73,8 +73,4 @@ class frmMainTeste final {
   void BuscaPalavraDigitada(const QString& texto) { janela.BuscaPalavraDigitada(texto); }
   void TrataPalavraClicada(QString& palavra) { janela.TrataPalavraClicada(palavra); }
   void selecionaLista(std::int16_t num) { janela.selecionaLista(num); }
-  QString MontaAlternativas(const QString& palavra, std::int32_t ID) { return janela.MontaAlternativas(palavra, ID); }
-  QString ExpandeFormasFrase(const QString& frase) { return janela.ExpandeFormasFrase(frase); }
-  static QString limpaVerbete(const QString& verbete) { return frmMain::limpaVerbete(verbete); }
-  static QString limpaVerbete1(const QString& verbete) { return frmMain::limpaVerbete1(verbete); }
 };

@@ -13,6 +13,7 @@
 #include "ProcJanela.h"
 #include "ResourceImages.h"
 #include "ResourceStrings.h"
+#include "TipAbreviatura.h"
 
 #include <QCloseEvent>
 #include <QPainter>
@@ -55,6 +56,7 @@ frmMain::frmMain(Servicos servicos, QWidget* parent)
       m_servicos(std::move(servicos)),
       m_chrome(criaChrome()),
       m_painelBusca(criaPainelBusca()),
+      m_tipAbreviatura(std::make_unique<TipAbreviatura>(TipAbreviatura::Dependencias{*this, m_telaJanela})),
       m_executorBusca(criaExecutorBusca()),
       m_foco(criaFoco()),
       m_layout(criaLayout()) {
@@ -80,7 +82,6 @@ frmMain::~frmMain() = default;
 void frmMain::criaControles() {
   criaAbas();
   criaFundos();
-  criaTipAbreviatura();
 
   PicLista.setGeometry(6, 210, 253, 397);
   picLista2.setGeometry(6, 210, 253, 397);

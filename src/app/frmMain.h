@@ -32,6 +32,7 @@ class LayoutJanela;
 class PainelBusca;
 class PreviaTeclado;
 class ProcJanela;
+class TipAbreviatura;
 class QLineEdit;
 
 // The main window: borderless, skinned, the owner of every control and
@@ -59,8 +60,10 @@ class QLineEdit;
 //   frmMainChrome.cpp            what the chrome's buttons do (ChromeJanela:
 //                                the title area, toolbar and window buttons)
 //   frmMainMenus.cpp             the toolbar's menus and the command dispatcher
-// The search panel (PainelBusca) and the search executor (ExecutorBusca)
-// are objects of their own; the panel's controls are the window's children.
+// The search panel (PainelBusca), the search executor (ExecutorBusca) and
+// the abbreviation tip (TipAbreviatura) are objects of their own, whose
+// controls are the window's children; what an entry is shown with is built
+// by MontagemVerbete.
 // Tests reach its insides through frmMainTeste.h.
 class frmMain final : public QWidget, public IJanelaPrincipal {
   Q_OBJECT
@@ -270,11 +273,8 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
 
   // --- The clicked word of an entry: an abbreviation's tip, or a flexible
   // search without filters (frmMainPalavraClicada.cpp).
-  void criaTipAbreviatura();
   void TrataPalavraClicada(QString& palavra);
   bool mostraAbreviatura(const QString& palavra);
-  void picTipAbrev_MouseMove();
-  void tmrTip_Timer();
 
   // --- The layout of the window (frmMainLayout.cpp).
   std::unique_ptr<LayoutJanela> criaLayout();
@@ -317,6 +317,8 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   Servicos m_servicos;
   // What the window and its components show the user goes through here.
   DialogosJanela m_dialogos{m_servicos.dialogos, m_servicos.escondeSplash};
+  // Where the window and the pointer are on the screen.
+  QtWindowScreen m_telaJanela{*this, m_servicos.tela};
 
   // The controls, in the order they stack, each owned by the window or by
   // the control it sits in (declared after it). First the title area, the
@@ -327,11 +329,8 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   std::unique_ptr<PainelBusca> m_painelBusca;
   std::array<ImageControl, 2> imgBtSelLista{{ImageControl(this), ImageControl(this)}};
   std::array<ImageControl, 3> imgFundo{{ImageControl(this), ImageControl(this), ImageControl(this)}};
-  // The abbreviation tip beside the pointer and its timer (300 ms, off at
-  // design).
-  PictureBox picTipAbrev{this};
-  QLabel txtTipAbrev{&picTipAbrev};
-  VbTimer tmrTip{this, 300};
+  // The abbreviation tip beside the pointer and its timer.
+  std::unique_ptr<TipAbreviatura> m_tipAbreviatura;
   // The two word lists and the tip of the dragged thumb, the letter picker,
   // the previous searches, the browser area with its busy pictures, the
   // note box and the maker's name.
@@ -361,7 +360,6 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
 
   // The components, made with the window; Form_Load binds them to the
   // settings and the data. Each outlives the controls it was given.
-  QtWindowScreen m_telaJanela{*this, m_servicos.tela};
   CConfig config{m_servicos.registro, m_dialogos};
   // The alphabetical word list (on PicLista) and the results list (on
   // picLista2).
@@ -396,10 +394,7 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   bool m_PrimeiraAtivacao = false;
   bool m_descarregada = false;
   bool m_fimDeSessao = false;
-  std::int16_t m_limiteTip = 6;
   std::int32_t m_idPedido = -1;
   bool m_TeclaLista = false;
   bool m_SemVerbete = false;
-  // The abbreviation tip's ticks.
-  std::int16_t m_contaTip = 0;
 };

@@ -3,6 +3,7 @@
 #include "ChromeJanela.h"
 #include "ExecutorBusca.h"
 #include "PainelBusca.h"
+#include "TipAbreviatura.h"
 #include "frmMain.h"
 
 #include <array>
@@ -28,8 +29,9 @@ class frmMainTeste final {
   CBrowser& m_browser = janela.m_browser;
   frmMenu& menus = janela.menus;
 
-  // The title area, the toolbar and the window buttons.
+  // The title area, the toolbar and the window buttons; the abbreviation tip.
   ChromeJanela& chrome = *janela.m_chrome;
+  TipAbreviatura& tipAbreviatura = *janela.m_tipAbreviatura;
   // The background pieces.
   const std::array<ImageControl*, 3> imgFundo = {&janela.imgFundo[0], &janela.imgFundo[1], &janela.imgFundo[2]};
 
@@ -42,19 +44,16 @@ class frmMainTeste final {
   PictureBox* const imgLetras = &janela.imgLetras;
   PictureBox* const picBuscasAnteriores = &janela.picBuscasAnteriores;
 
-  // The browser area, the note box, the tip and the maker's name.
+  // The browser area, the note box and the maker's name.
   QWidget* const picRecortaBrowser = &janela.picRecortaBrowser;
   PictureBox* const picAguarde = &janela.picAguarde;
   QPlainTextEdit* const txtNota = &janela.txtNota;
   QLabel* const txtAnotacoes = &janela.txtAnotacoes;
   QLabel* const lblDonoNota = &janela.lblDonoNota;
-  PictureBox* const picTipAbrev = &janela.picTipAbrev;
-  QLabel* const txtTipAbrev = &janela.txtTipAbrev;
   QWidget* const picNomeEmpresa = &janela.picNomeEmpresa;
   QLabel* const lblNomeEmpresa = &janela.lblNomeEmpresa;
 
   // The timers.
-  VbTimer* const tmrTip = &janela.tmrTip;
   VbTimer* const tmrListaCarga = &janela.tmrListaCarga;
   VbTimer* const tmrBusca = &janela.tmrBusca;
   VbTimer* const tmrLista = &janela.tmrLista;

@@ -25,6 +25,7 @@
 #include <memory>
 #include <optional>
 
+class AbasLista;
 class ChromeJanela;
 class ExecutorBusca;
 class FocoJanela;
@@ -60,10 +61,10 @@ class QLineEdit;
 //   frmMainChrome.cpp            what the chrome's buttons do (ChromeJanela:
 //                                the title area, toolbar and window buttons)
 //   frmMainMenus.cpp             the toolbar's menus and the command dispatcher
-// The search panel (PainelBusca), the search executor (ExecutorBusca) and
-// the abbreviation tip (TipAbreviatura) are objects of their own, whose
-// controls are the window's children; what an entry is shown with is built
-// by MontagemVerbete.
+// The search panel (PainelBusca), the search executor (ExecutorBusca), the
+// list tabs (AbasLista) and the abbreviation tip (TipAbreviatura) are
+// objects of their own, whose controls are the window's children; what an
+// entry is shown with is built by MontagemVerbete.
 // Tests reach its insides through frmMainTeste.h.
 class frmMain final : public QWidget, public IJanelaPrincipal {
   Q_OBJECT
@@ -79,8 +80,6 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   // left of the minimise button to the right edge, so that it stays clear
   // of the note button even on the narrowest window.
   static constexpr int LarguraCanto = 66;
-  // Where the list selector's word-list tab ends, in twips.
-  static constexpr double DivisaAbasTwips = 1035;
 
   // Makes the controls and the components; reads no setting and no data.
   explicit frmMain(Servicos servicos, QWidget* parent = nullptr);
@@ -176,7 +175,6 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   void criaControles();
   std::unique_ptr<PainelBusca> criaPainelBusca();
   void espacoDosFiltros(bool filtros);
-  void criaAbas();
   void criaFundos();
 
   // --- The components' events (frmMainEventos.cpp).
@@ -232,7 +230,8 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   // to two characters.
   void BuscaPalavraDigitada(const QString& texto);
   // 1 shows the word list and the letter picker with highlighting off; any
-  // other value the results list with highlighting on.
+  // other value the results list with highlighting on; the list tabs'
+  // choice.
   void selecionaLista(std::int16_t num);
   // Shows (False) or hides (True) the entry toolbar.
   void AtualizaBotoesVerbete(bool semVerbete);
@@ -300,12 +299,6 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   // a double-click on the title area.
   void alternaMaximizar();
   void imgClose_MouseUp();
-  // The list selector: the left 1035 twips choose the word list, the rest
-  // the results list (any release point).
-  void imgBtSelLista_MouseUp(int Index, int Button, int Shift, double X, double Y);
-  // The list selector with the focus: Left chooses the word list, Right the
-  // results list, Space and Enter the other one.
-  void imgBtSelLista_KeyDown(int Index, int KeyCode, int Shift);
 
   // --- The toolbar's menus (frmMainMenus.cpp).
   frmMenu::Dependencias dependenciasMenus();
@@ -327,7 +320,7 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   // The search panel and its controls; then the list tabs and the
   // background pieces.
   std::unique_ptr<PainelBusca> m_painelBusca;
-  std::array<ImageControl, 2> imgBtSelLista{{ImageControl(this), ImageControl(this)}};
+  std::unique_ptr<AbasLista> m_abasLista;
   std::array<ImageControl, 3> imgFundo{{ImageControl(this), ImageControl(this), ImageControl(this)}};
   // The abbreviation tip beside the pointer and its timer.
   std::unique_ptr<TipAbreviatura> m_tipAbreviatura;

@@ -3,6 +3,7 @@
 // FocoJanela walks, and the controls it frames.
 #include "frmMain.h"
 
+#include "AbasLista.h"
 #include "ChromeJanela.h"
 #include "ExecutorBusca.h"
 #include "FocoJanela.h"
@@ -50,10 +51,11 @@ void frmMain::instalaTeclado() {
 // shown stops.
 std::unique_ptr<FocoJanela> frmMain::criaFoco() {
   PainelBusca& p = *m_painelBusca;
-  const auto paradas = [this, &p] {
+  auto& abas = m_abasLista->imgBtSelLista;
+  const auto paradas = [this, &p, &abas] {
     std::vector<QWidget*> ordem{
         &p.txtEntrada,  &p.txtEntrada1,    &p.txtEntrada2,    &p.btBuscar,       &PicLista,
-        &picLista2,     &imgLetras,        &imgBtSelLista[0], &imgBtSelLista[1], &p.imgAvancada,
+        &picLista2,     &imgLetras,        &abas[0],          &abas[1],          &p.imgAvancada,
         &p.imgFechar,   &p.chkAvancada[0], &p.chkAvancada[1], &p.chkAvancada[2], &p.cmbFiltro,
         &p.lstFiltros,  &p.chkAvancada[3], &picBuscasAnteriores};
     const std::vector<QWidget*> chrome = m_chrome->ordemTabulacao();

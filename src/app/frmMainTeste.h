@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AbasLista.h"
 #include "ChromeJanela.h"
 #include "ExecutorBusca.h"
 #include "PainelBusca.h"
@@ -38,7 +39,7 @@ class frmMainTeste final {
   // The search panel and executor, the list tabs and the lists.
   PainelBusca& painelBusca = *janela.m_painelBusca;
   ExecutorBusca& executorBusca = *janela.m_executorBusca;
-  const std::array<ImageControl*, 2> imgBtSelLista = {&janela.imgBtSelLista[0], &janela.imgBtSelLista[1]};
+  AbasLista& abasLista = *janela.m_abasLista;
   PictureBox* const PicLista = &janela.PicLista;
   PictureBox* const picLista2 = &janela.picLista2;
   PictureBox* const imgLetras = &janela.imgLetras;

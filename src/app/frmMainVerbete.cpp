@@ -2,6 +2,7 @@
 // look-up and the list switch.
 #include "frmMain.h"
 
+#include "AbasLista.h"
 #include "ChromeJanela.h"
 #include "MontagemVerbete.h"
 #include "NormalizaPalavra.h"
@@ -124,20 +125,16 @@ void frmMain::BuscaPalavraDigitada(const QString& texto) {
 
 void frmMain::selecionaLista(std::int16_t num) {
   const bool palavras = num == 1;
-  // The focus on the list (or the tab) that goes passes to the one shown in
-  // its place.
+  // The focus on the list that goes passes to the one shown in its place.
   const bool focoNaLista = PicLista.hasFocus() || picLista2.hasFocus();
-  const bool focoNaAba = imgBtSelLista[0].hasFocus() || imgBtSelLista[1].hasFocus();
-  imgBtSelLista[0].setVisible(palavras);
+  m_abasLista->mostra(num);
   PicLista.setVisible(palavras);
   imgLetras.setVisible(palavras);
-  imgBtSelLista[1].setVisible(!palavras);
   picLista2.setVisible(!palavras);
   m_painelBusca->lblDescricaoPesquisa.setVisible(!palavras);
   m_painelBusca->lblFiltros.setVisible(!palavras);
   m_browser.MarcaPalavra(!palavras);
   if (focoNaLista) (palavras ? PicLista : picLista2).setFocus();
-  if (focoNaAba) imgBtSelLista[palavras ? 0 : 1].setFocus();
 }
 
 void frmMain::AtualizaBotoesVerbete(bool semVerbete) {

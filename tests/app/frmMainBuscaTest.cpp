@@ -55,7 +55,7 @@ TEST_F(frmMainBusca, AMaskInTheSimplePanelListsItsResultsWithPageAndCaption) {
   EXPECT_EQ(chamadas("PesquisaMascara(ca*o,0)").size(), 1);
   EXPECT_TRUE(chamadas("DefineFiltro").isEmpty());
   EXPECT_TRUE(t->picLista2->isVisible());
-  EXPECT_TRUE(t->imgBtSelLista[1]->isVisible());
+  EXPECT_TRUE(t->abasLista.imgBtSelLista[1].isVisible());
   EXPECT_FALSE(t->PicLista->isVisible());
   EXPECT_TRUE(ultimaPagina().contains(QStringLiteral("goID://4")));
   EXPECT_TRUE(ultimaPagina().contains(QStringLiteral("1 verbete")));

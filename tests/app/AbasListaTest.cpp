@@ -1,34 +1,22 @@
 #include "AbasLista.h"
 
+#include "JanelaAtiva.h"
 #include "VirtualKeys.h"
 
 #include <QCursor>
 #include <QSignalSpy>
-#include <QTest>
-#include <QWidget>
-
-#include <gtest/gtest.h>
 
 namespace {
 
-// The tabs on a plain window, shown and active; the lists they choose are
-// recorded.
-class AbasListaTest : public ::testing::Test {
+// The tabs on a plain window; the lists they choose are recorded.
+class AbasListaTest : public JanelaAtiva {
  protected:
-  void SetUp() override {
-    janela.resize(846, 638);
-    janela.show();
-    janela.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
-  }
-
   std::vector<std::int16_t> escolhas() const {
     std::vector<std::int16_t> lista;
     for (const QList<QVariant>& sinal : escolhidas) lista.push_back(sinal[0].value<std::int16_t>());
     return lista;
   }
 
-  QWidget janela;
   QCursor ponteiro{Qt::PointingHandCursor};
   AbasLista abas{janela};
   QSignalSpy escolhidas{&abas, &AbasLista::SelecionaLista};

@@ -1,13 +1,10 @@
 #include "TipAbreviatura.h"
 
+#include "JanelaAtiva.h"
 #include "WindowScreen.h"
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QTest>
-#include <QWidget>
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -19,21 +16,13 @@ struct TelaJanela final : IWindowScreen {
   QPoint cursorPos() const override { return cursor; }
 };
 
-// The tip on a plain window, shown and active.
-class TipAbreviaturaTest : public ::testing::Test {
+// The tip on a plain window.
+class TipAbreviaturaTest : public JanelaAtiva {
  protected:
-  void SetUp() override {
-    janela.resize(846, 638);
-    janela.show();
-    janela.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
-  }
-
   void tiques(int n) {
     for (int i = 0; i < n; ++i) emit tip.tmrTip.Timer();
   }
 
-  QWidget janela;
   TelaJanela tela;
   TipAbreviatura tip{{janela, tela}};
 };

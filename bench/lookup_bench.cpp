@@ -13,6 +13,7 @@
 #include "FakeScreen.h"
 #include "Fonts.h"
 #include "MarcasNotas.h"
+#include "MontagemVerbete.h"
 #include "PageEngine.h"
 #include "Registry.h"
 #include "ScriptedDialogs.h"
@@ -96,7 +97,7 @@ struct Mesa {
     while (palavras.size() < 150) {
       QString html;
       const QString palavra =
-          frmMainTeste::limpaVerbete(pesquisa.ObtemVerbete(static_cast<std::int32_t>(sorteio() % 140000), html, 0));
+          MontagemVerbete::limpaVerbete(pesquisa.ObtemVerbete(static_cast<std::int32_t>(sorteio() % 140000), html, 0));
       const std::int32_t id = pesquisa.ObtemPosicaoPalavra(palavra);
       if (id < 0) continue;
       QString buffer;

@@ -1,12 +1,13 @@
+// The list selector's two tabs: their pictures and the list each choice
+// names.
 #include "AbasLista.h"
+
+#include "VirtualKeys.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 
-#include <array>
-
-namespace AbasLista {
 namespace {
 
 const QColor kCorPainel(223, 230, 242);
@@ -40,8 +41,10 @@ void desenhaAba(QPainter& pintor, const QRect& aba, const QString& texto, bool s
   pintor.drawText(corpo, Qt::AlignCenter, texto);
 }
 
-}  // namespace
-
+// The picture of both tabs, split at `divisa` pixels, the tab of
+// `selecionada` (0 the word list, 1 the results) marked: white and joined to
+// the list below, its caption bold; the other in the panel's colour behind a
+// line.
 QPixmap desenha(int selecionada, QSize tamanho, int divisa) {
   QPixmap imagem(tamanho);
   imagem.fill(kCorPainel);
@@ -57,4 +60,46 @@ QPixmap desenha(int selecionada, QSize tamanho, int divisa) {
   return imagem;
 }
 
-}  // namespace AbasLista
+}  // namespace
+
+AbasLista::AbasLista(QWidget& janela) : imgBtSelLista{{ImageControl(&janela), ImageControl(&janela)}} {
+  for (int i = 0; i < 2; ++i) {
+    ImageControl& aba = imgBtSelLista[static_cast<std::size_t>(i)];
+    aba.setGeometry(2, 122, 261, 31);
+    const int divisa = qRound(DivisaAbasTwips / aba.toScaleX(1));  // where a click changes tabs
+    aba.setPicture(desenha(i, aba.size(), divisa), false);
+  }
+  imgBtSelLista[1].hide();
+}
+
+void AbasLista::liga(const QCursor& ponteiro) {
+  for (int i = 0; i < 2; ++i) {
+    ImageControl& aba = imgBtSelLista[static_cast<std::size_t>(i)];
+    aba.setMouseIcon(&ponteiro);
+    aba.setFocusPolicy(Qt::TabFocus);
+    connect(&aba, &VbControl::MouseUp, this, [this](int, int, double X, double) { imgBtSelLista_MouseUp(X); });
+    connect(&aba, &VbControl::KeyDown, this,
+            [this, i](int KeyCode, int Shift) { imgBtSelLista_KeyDown(i, KeyCode, Shift); });
+  }
+}
+
+void AbasLista::mostra(std::int16_t num) {
+  const bool palavras = num == 1;
+  const bool focoNaAba = imgBtSelLista[0].hasFocus() || imgBtSelLista[1].hasFocus();
+  imgBtSelLista[0].setVisible(palavras);
+  imgBtSelLista[1].setVisible(!palavras);
+  if (focoNaAba) imgBtSelLista[palavras ? 0 : 1].setFocus();
+}
+
+void AbasLista::imgBtSelLista_MouseUp(double X) { emit SelecionaLista(X < DivisaAbasTwips ? 1 : 2); }
+
+void AbasLista::imgBtSelLista_KeyDown(int Index, int KeyCode, int Shift) {
+  if (Shift >= 2) return;  // with Ctrl or Alt
+  if (KeyCode == vk::Left) {
+    emit SelecionaLista(1);
+  } else if (KeyCode == vk::Right) {
+    emit SelecionaLista(2);
+  } else if (vk::ehTeclaBotao(KeyCode, Shift)) {
+    emit SelecionaLista(Index == 0 ? 2 : 1);
+  }
+}

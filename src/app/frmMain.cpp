@@ -13,6 +13,7 @@
 #include "ProcJanela.h"
 #include "ResourceImages.h"
 #include "ResourceStrings.h"
+#include "TipAbreviatura.h"
 
 #include <QCloseEvent>
 #include <QPainter>
@@ -55,6 +56,8 @@ frmMain::frmMain(Servicos servicos, QWidget* parent)
       m_servicos(std::move(servicos)),
       m_chrome(criaChrome()),
       m_painelBusca(criaPainelBusca()),
+      m_abasLista(std::make_unique<AbasLista>(*this)),
+      m_tipAbreviatura(std::make_unique<TipAbreviatura>(TipAbreviatura::Dependencias{*this, m_telaJanela})),
       m_executorBusca(criaExecutorBusca()),
       m_foco(criaFoco()),
       m_layout(criaLayout()) {
@@ -78,9 +81,7 @@ frmMain::frmMain(Servicos servicos, QWidget* parent)
 frmMain::~frmMain() = default;
 
 void frmMain::criaControles() {
-  criaAbas();
   criaFundos();
-  criaTipAbreviatura();
 
   PicLista.setGeometry(6, 210, 253, 397);
   picLista2.setGeometry(6, 210, 253, 397);
@@ -130,18 +131,6 @@ void frmMain::espacoDosFiltros(bool filtros) {
   imgFundo[1].setVisible(filtros);
   imgFundo[2].setVisible(!filtros);
   picBuscasAnteriores.setVisible(!filtros);
-}
-
-// The list selector below the search panel: the word list's tab and the
-// results list's.
-void frmMain::criaAbas() {
-  for (int i = 0; i < 2; ++i) {
-    ImageControl& aba = imgBtSelLista[static_cast<std::size_t>(i)];
-    aba.setGeometry(2, 122, 261, 31);
-    const int divisa = qRound(DivisaAbasTwips / aba.toScaleX(1));  // where a click changes tabs
-    aba.setPicture(AbasLista::desenha(i, aba.size(), divisa), false);
-  }
-  imgBtSelLista[1].hide();
 }
 
 void frmMain::criaFundos() {

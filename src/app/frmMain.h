@@ -25,6 +25,7 @@
 #include <memory>
 #include <optional>
 
+class AbasLista;
 class ChromeJanela;
 class ExecutorBusca;
 class FocoJanela;
@@ -32,6 +33,7 @@ class LayoutJanela;
 class PainelBusca;
 class PreviaTeclado;
 class ProcJanela;
+class TipAbreviatura;
 class QLineEdit;
 
 // The main window: borderless, skinned, the owner of every control and
@@ -59,8 +61,10 @@ class QLineEdit;
 //   frmMainChrome.cpp            what the chrome's buttons do (ChromeJanela:
 //                                the title area, toolbar and window buttons)
 //   frmMainMenus.cpp             the toolbar's menus and the command dispatcher
-// The search panel (PainelBusca) and the search executor (ExecutorBusca)
-// are objects of their own; the panel's controls are the window's children.
+// The search panel (PainelBusca), the search executor (ExecutorBusca), the
+// list tabs (AbasLista) and the abbreviation tip (TipAbreviatura) are
+// objects of their own, whose controls are the window's children; what an
+// entry is shown with is built by MontagemVerbete.
 // Tests reach its insides through frmMainTeste.h.
 class frmMain final : public QWidget, public IJanelaPrincipal {
   Q_OBJECT
@@ -76,8 +80,6 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   // left of the minimise button to the right edge, so that it stays clear
   // of the note button even on the narrowest window.
   static constexpr int LarguraCanto = 66;
-  // Where the list selector's word-list tab ends, in twips.
-  static constexpr double DivisaAbasTwips = 1035;
 
   // Makes the controls and the components; reads no setting and no data.
   explicit frmMain(Servicos servicos, QWidget* parent = nullptr);
@@ -173,7 +175,6 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   void criaControles();
   std::unique_ptr<PainelBusca> criaPainelBusca();
   void espacoDosFiltros(bool filtros);
-  void criaAbas();
   void criaFundos();
 
   // --- The components' events (frmMainEventos.cpp).
@@ -199,18 +200,8 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   void abreForaDoPrograma(const QUrl& endereco);
   void tmrComandoBrowser_Timer();
 
-  // --- Showing an entry (frmMainVerbete.cpp).
-  // The word of a raw headword: its first 39 characters trimmed, cut before
-  // the homograph mark (character 160), without "." and ":".
-  static QString limpaVerbete(const QString& verbete);
-  // The title of a raw headword: its first 39 characters trimmed.
-  static QString limpaVerbete1(const QString& verbete);
-  // The box of the other entries a flexible search for `palavra` finds,
-  // linked by id; "" when it finds fewer than two entries.
-  QString MontaAlternativas(const QString& palavra, std::int32_t ID);
-  // The words of a full-text query, each followed by the forms the
-  // dictionary knows for it, separated by single blanks.
-  QString ExpandeFormasFrase(const QString& frase);
+  // --- Showing an entry (frmMainVerbete.cpp; what it is shown with is
+  // built by MontagemVerbete).
   // An entry as the component gives it for its key: the raw headword (""
   // when no entry has the id) and the HTML.
   struct VerbeteObtido {
@@ -233,14 +224,14 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   bool mostraVerbete(std::int32_t ID, const VerbeteObtido& verbete, QString& palavra, bool gravaHistorico,
                      bool sincronizaLista);
   void sincronizaListas(std::int32_t ID, const QString& palavra, bool sincronizaLista);
-  QString montaConjugacaoVerbete(std::int32_t ID, const QString& titulo);
   // Yields to the event loop; true while request `ID` is still the latest.
   bool continuaPedido(std::int32_t ID);
   // The incremental look-up of typed text: the text, else its prefixes down
   // to two characters.
   void BuscaPalavraDigitada(const QString& texto);
   // 1 shows the word list and the letter picker with highlighting off; any
-  // other value the results list with highlighting on.
+  // other value the results list with highlighting on; the list tabs'
+  // choice.
   void selecionaLista(std::int16_t num);
   // Shows (False) or hides (True) the entry toolbar.
   void AtualizaBotoesVerbete(bool semVerbete);
@@ -281,11 +272,8 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
 
   // --- The clicked word of an entry: an abbreviation's tip, or a flexible
   // search without filters (frmMainPalavraClicada.cpp).
-  void criaTipAbreviatura();
   void TrataPalavraClicada(QString& palavra);
   bool mostraAbreviatura(const QString& palavra);
-  void picTipAbrev_MouseMove();
-  void tmrTip_Timer();
 
   // --- The layout of the window (frmMainLayout.cpp).
   std::unique_ptr<LayoutJanela> criaLayout();
@@ -311,12 +299,6 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   // a double-click on the title area.
   void alternaMaximizar();
   void imgClose_MouseUp();
-  // The list selector: the left 1035 twips choose the word list, the rest
-  // the results list (any release point).
-  void imgBtSelLista_MouseUp(int Index, int Button, int Shift, double X, double Y);
-  // The list selector with the focus: Left chooses the word list, Right the
-  // results list, Space and Enter the other one.
-  void imgBtSelLista_KeyDown(int Index, int KeyCode, int Shift);
 
   // --- The toolbar's menus (frmMainMenus.cpp).
   frmMenu::Dependencias dependenciasMenus();
@@ -328,6 +310,8 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   Servicos m_servicos;
   // What the window and its components show the user goes through here.
   DialogosJanela m_dialogos{m_servicos.dialogos, m_servicos.escondeSplash};
+  // Where the window and the pointer are on the screen.
+  QtWindowScreen m_telaJanela{*this, m_servicos.tela};
 
   // The controls, in the order they stack, each owned by the window or by
   // the control it sits in (declared after it). First the title area, the
@@ -336,13 +320,10 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   // The search panel and its controls; then the list tabs and the
   // background pieces.
   std::unique_ptr<PainelBusca> m_painelBusca;
-  std::array<ImageControl, 2> imgBtSelLista{{ImageControl(this), ImageControl(this)}};
+  std::unique_ptr<AbasLista> m_abasLista;
   std::array<ImageControl, 3> imgFundo{{ImageControl(this), ImageControl(this), ImageControl(this)}};
-  // The abbreviation tip beside the pointer and its timer (300 ms, off at
-  // design).
-  PictureBox picTipAbrev{this};
-  QLabel txtTipAbrev{&picTipAbrev};
-  VbTimer tmrTip{this, 300};
+  // The abbreviation tip beside the pointer and its timer.
+  std::unique_ptr<TipAbreviatura> m_tipAbreviatura;
   // The two word lists and the tip of the dragged thumb, the letter picker,
   // the previous searches, the browser area with its busy pictures, the
   // note box and the maker's name.
@@ -372,7 +353,6 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
 
   // The components, made with the window; Form_Load binds them to the
   // settings and the data. Each outlives the controls it was given.
-  QtWindowScreen m_telaJanela{*this, m_servicos.tela};
   CConfig config{m_servicos.registro, m_dialogos};
   // The alphabetical word list (on PicLista) and the results list (on
   // picLista2).
@@ -407,10 +387,7 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   bool m_PrimeiraAtivacao = false;
   bool m_descarregada = false;
   bool m_fimDeSessao = false;
-  std::int16_t m_limiteTip = 6;
   std::int32_t m_idPedido = -1;
   bool m_TeclaLista = false;
   bool m_SemVerbete = false;
-  // The abbreviation tip's ticks.
-  std::int16_t m_contaTip = 0;
 };

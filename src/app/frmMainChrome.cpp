@@ -1,11 +1,11 @@
 // What the chrome's buttons do: its events reach the window's handlers,
-// which act on the window's components. Also the list selector's handlers.
+// which act on the window's components. Also the list tabs' wiring.
 #include "frmMain.h"
 
+#include "AbasLista.h"
 #include "ChromeJanela.h"
 #include "PainelBusca.h"
 #include "ProgramPaths.h"
-#include "VirtualKeys.h"
 
 std::unique_ptr<ChromeJanela> frmMain::criaChrome() {
   return std::make_unique<ChromeJanela>(ChromeJanela::Dependencias{
@@ -33,15 +33,8 @@ void frmMain::ligaChrome() {
   connect(&chrome, &ChromeJanela::imgArquivo_MouseUp, this, &frmMain::imgArquivo_MouseUp);
   connect(&chrome, &ChromeJanela::imgAjuda_MouseUp, this, &frmMain::imgAjuda_MouseUp);
   connect(&chrome, &ChromeJanela::imgMove_DblClick, this, &frmMain::alternaMaximizar);
-  for (int i = 0; i < 2; ++i) {
-    ImageControl& aba = imgBtSelLista[static_cast<std::size_t>(i)];
-    aba.setMouseIcon(&chrome.ponteiroBotao());
-    aba.setFocusPolicy(Qt::TabFocus);
-    connect(&aba, &VbControl::MouseUp, this,
-            [this, i](int Button, int Shift, double X, double Y) { imgBtSelLista_MouseUp(i, Button, Shift, X, Y); });
-    connect(&aba, &VbControl::KeyDown, this,
-            [this, i](int KeyCode, int Shift) { imgBtSelLista_KeyDown(i, KeyCode, Shift); });
-  }
+  m_abasLista->liga(chrome.ponteiroBotao());
+  connect(m_abasLista.get(), &AbasLista::SelecionaLista, this, &frmMain::selecionaLista);
   // The search panel's clickable images show the window's one pointer too.
   PainelBusca& p = *m_painelBusca;
   for (QWidget* clicavel : std::initializer_list<QWidget*>{&p.btBuscar, &p.imgAvancada, &p.imgFechar})
@@ -84,19 +77,4 @@ void frmMain::alternaMaximizar() {
 void frmMain::imgClose_MouseUp() {
   m_chrome->DesmarcarBotoes(nullptr);
   close();
-}
-
-void frmMain::imgBtSelLista_MouseUp(int, int, int, double X, double) {
-  selecionaLista(X < DivisaAbasTwips ? 1 : 2);
-}
-
-void frmMain::imgBtSelLista_KeyDown(int Index, int KeyCode, int Shift) {
-  if (Shift >= 2) return;  // with Ctrl or Alt
-  if (KeyCode == vk::Left) {
-    selecionaLista(1);
-  } else if (KeyCode == vk::Right) {
-    selecionaLista(2);
-  } else if (vk::ehTeclaBotao(KeyCode, Shift)) {
-    selecionaLista(Index == 0 ? 2 : 1);
-  }
 }

@@ -12,6 +12,7 @@
 #include "ResourceImages.h"
 #include "ResourceStrings.h"
 #include "TabelaConfiguracoes.h"
+#include "TipAbreviatura.h"
 #include "WritableFolders.h"
 
 #include <limits>
@@ -69,7 +70,7 @@ bool frmMain::Form_Load() {
   m_Notas.Inicializa(txtNota, m_pastaNotas, txtAnotacoes, &lblDonoNota);
 
   restauraSituacao();
-  m_limiteTip = leLimiteTip(config);
+  m_tipAbreviatura->defineLimite(leLimiteTip(config));
   aplicaCoresMarca();
   m_Buscas.RestauraHistorico(config);
   aplicaFonteLista();

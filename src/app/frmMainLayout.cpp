@@ -3,6 +3,7 @@
 // change of size.
 #include "frmMain.h"
 
+#include "AbasLista.h"
 #include "ChromeJanela.h"
 #include "LayoutJanela.h"
 #include "PainelBusca.h"
@@ -12,7 +13,7 @@
 // The search panel's lower block, the background pieces, the previous
 // searches, the note box and the maker's name.
 std::unique_ptr<LayoutJanela> frmMain::criaLayout() {
-  const std::array<QWidget*, 2> abas = {&imgBtSelLista[0], &imgBtSelLista[1]};
+  const std::array<QWidget*, 2> abas = {&m_abasLista->imgBtSelLista[0], &m_abasLista->imgBtSelLista[1]};
   const std::array<QWidget*, 3> fundos = {&imgFundo[0], &imgFundo[1], &imgFundo[2]};
   PainelBusca& p = *m_painelBusca;
   const LayoutJanela::Controles controles{

@@ -3,6 +3,7 @@
 #include "frmMain.h"
 
 #include "ExecutorBusca.h"
+#include "TipAbreviatura.h"
 #include "Trim.h"
 
 namespace {
@@ -18,21 +19,6 @@ QString limpaPalavraClicada(const QString& palavra) {
 
 }  // namespace
 
-// The abbreviation tip: a box holding one label, hidden, and its timer.
-void frmMain::criaTipAbreviatura() {
-  picTipAbrev.setGeometry(0, 0, 120, 20);
-  picTipAbrev.setFocusPolicy(Qt::ClickFocus);
-  txtTipAbrev.setGeometry(0, 0, 120, 20);
-  txtTipAbrev.setTextFormat(Qt::PlainText);
-  txtTipAbrev.setStyleSheet(QStringLiteral("background: #FFFFE1; border: 1px solid #8CA2C7;"));
-  txtTipAbrev.setAlignment(Qt::AlignCenter);
-  txtTipAbrev.setMouseTracking(true);  // its moves reach the box
-  picTipAbrev.hide();
-  connect(&picTipAbrev, &VbControl::MouseMove, this, [this] { picTipAbrev_MouseMove(); });
-  connect(&picTipAbrev, &VbControl::LostFocus, &picTipAbrev, &QWidget::hide);
-  connect(&tmrTip, &VbTimer::Timer, this, &frmMain::tmrTip_Timer);
-}
-
 void frmMain::TrataPalavraClicada(QString& palavra) {
   try {
     if (trim::blanks(palavra).endsWith(u'.') && mostraAbreviatura(palavra)) return;
@@ -46,37 +32,11 @@ void frmMain::TrataPalavraClicada(QString& palavra) {
   }
 }
 
-// The tip of an abbreviation, one meaning a line, 7 pixels below the
-// pointer; false when the dictionary does not know the word as one.
+// The meanings of an abbreviation in the tip beside the pointer; false when
+// the dictionary does not know the word as one.
 bool frmMain::mostraAbreviatura(const QString& palavra) {
-  const QRect janela = m_telaJanela.windowRect();
-  const QPoint cursor = m_telaJanela.cursorPos();
-  QString texto = Pesquisa().ExpandeAbreviatura(palavra);
-  if (texto.isEmpty()) return false;
-  texto.chop(1);
-  texto.replace(u'|', QStringLiteral("\r\n"));
-  const QSize tamanho = QFontMetrics(txtTipAbrev.font()).size(0, QString(texto).remove(u'\r'));
-  picTipAbrev.setGeometry(cursor.x() - janela.left(), cursor.y() - janela.top() + 7, tamanho.width() + 8,
-                           tamanho.height() + 6);
-  txtTipAbrev.setGeometry(0, 0, picTipAbrev.width(), picTipAbrev.height());
-  txtTipAbrev.setText(QString(texto).remove(u'\r'));
-  picTipAbrev.show();
-  picTipAbrev.raise();
-  tmrTip.setEnabled(true);
-  m_contaTip = 0;
+  const QString significados = Pesquisa().ExpandeAbreviatura(palavra);
+  if (significados.isEmpty()) return false;
+  m_tipAbreviatura->mostra(significados);
   return true;
-}
-
-void frmMain::tmrTip_Timer() {
-  ++m_contaTip;
-  if (m_contaTip > m_limiteTip) {
-    picTipAbrev.hide();
-    tmrTip.setEnabled(false);
-  }
-}
-
-// The tip stays open while the pointer moves over it.
-void frmMain::picTipAbrev_MouseMove() {
-  picTipAbrev.setFocus();
-  m_contaTip = 0;
 }

@@ -3,6 +3,7 @@
 #include "frmMain.h"
 
 #include "ExecutorBusca.h"
+#include "MontagemVerbete.h"
 #include "PainelBusca.h"
 
 std::unique_ptr<ExecutorBusca> frmMain::criaExecutorBusca() {
@@ -10,7 +11,7 @@ std::unique_ptr<ExecutorBusca> frmMain::criaExecutorBusca() {
       *m_painelBusca, lista, lista2, m_browser, m_Notas, PicLista, picAguarde, tmrBusca,
       [this](std::int16_t num) { selecionaLista(num); },
       [this](bool semVerbete) { AtualizaBotoesVerbete(semVerbete); },
-      [this](const QString& frase) { return ExpandeFormasFrase(frase); }});
+      [this](const QString& frase) { return MontagemVerbete::ExpandeFormasFrase(Pesquisa(), frase); }});
 }
 
 void frmMain::ligaResultados() {

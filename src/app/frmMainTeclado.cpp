@@ -3,9 +3,11 @@
 // FocoJanela walks, and the controls it frames.
 #include "frmMain.h"
 
+#include "AbasLista.h"
 #include "ChromeJanela.h"
 #include "ExecutorBusca.h"
 #include "FocoJanela.h"
+#include "MontagemVerbete.h"
 #include "PainelBusca.h"
 #include "PreviaTeclado.h"
 #include "VirtualKeys.h"
@@ -49,10 +51,11 @@ void frmMain::instalaTeclado() {
 // shown stops.
 std::unique_ptr<FocoJanela> frmMain::criaFoco() {
   PainelBusca& p = *m_painelBusca;
-  const auto paradas = [this, &p] {
+  auto& abas = m_abasLista->imgBtSelLista;
+  const auto paradas = [this, &p, &abas] {
     std::vector<QWidget*> ordem{
         &p.txtEntrada,  &p.txtEntrada1,    &p.txtEntrada2,    &p.btBuscar,       &PicLista,
-        &picLista2,     &imgLetras,        &imgBtSelLista[0], &imgBtSelLista[1], &p.imgAvancada,
+        &picLista2,     &imgLetras,        &abas[0],          &abas[1],          &p.imgAvancada,
         &p.imgFechar,   &p.chkAvancada[0], &p.chkAvancada[1], &p.chkAvancada[2], &p.cmbFiltro,
         &p.lstFiltros,  &p.chkAvancada[3], &picBuscasAnteriores};
     const std::vector<QWidget*> chrome = m_chrome->ordemTabulacao();
@@ -93,7 +96,7 @@ void frmMain::Form_KeyDown(int& KeyCode, int Shift) {
       // names it, and it is then shown as fetched.
       const std::int32_t id = Pesquisa().ObtemPosicaoPalavra(texto);
       const VerbeteObtido verbete = id == -1 ? VerbeteObtido{} : obtemVerbete(id);
-      if (id != -1 && limpaVerbete(verbete.titulo).left(texto.size()).toLower() == texto.toLower()) {
+      if (id != -1 && MontagemVerbete::limpaVerbete(verbete.titulo).left(texto.size()).toLower() == texto.toLower()) {
         QString palavra;
         MostraVerbeteID(id, palavra, true, true, verbete);
       } else {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "AbasLista.h"
 #include "ChromeJanela.h"
 #include "ExecutorBusca.h"
 #include "PainelBusca.h"
+#include "TipAbreviatura.h"
 #include "frmMain.h"
 
 #include <array>
@@ -28,33 +30,31 @@ class frmMainTeste final {
   CBrowser& m_browser = janela.m_browser;
   frmMenu& menus = janela.menus;
 
-  // The title area, the toolbar and the window buttons.
+  // The title area, the toolbar and the window buttons; the abbreviation tip.
   ChromeJanela& chrome = *janela.m_chrome;
+  TipAbreviatura& tipAbreviatura = *janela.m_tipAbreviatura;
   // The background pieces.
   const std::array<ImageControl*, 3> imgFundo = {&janela.imgFundo[0], &janela.imgFundo[1], &janela.imgFundo[2]};
 
   // The search panel and executor, the list tabs and the lists.
   PainelBusca& painelBusca = *janela.m_painelBusca;
   ExecutorBusca& executorBusca = *janela.m_executorBusca;
-  const std::array<ImageControl*, 2> imgBtSelLista = {&janela.imgBtSelLista[0], &janela.imgBtSelLista[1]};
+  AbasLista& abasLista = *janela.m_abasLista;
   PictureBox* const PicLista = &janela.PicLista;
   PictureBox* const picLista2 = &janela.picLista2;
   PictureBox* const imgLetras = &janela.imgLetras;
   PictureBox* const picBuscasAnteriores = &janela.picBuscasAnteriores;
 
-  // The browser area, the note box, the tip and the maker's name.
+  // The browser area, the note box and the maker's name.
   QWidget* const picRecortaBrowser = &janela.picRecortaBrowser;
   PictureBox* const picAguarde = &janela.picAguarde;
   QPlainTextEdit* const txtNota = &janela.txtNota;
   QLabel* const txtAnotacoes = &janela.txtAnotacoes;
   QLabel* const lblDonoNota = &janela.lblDonoNota;
-  PictureBox* const picTipAbrev = &janela.picTipAbrev;
-  QLabel* const txtTipAbrev = &janela.txtTipAbrev;
   QWidget* const picNomeEmpresa = &janela.picNomeEmpresa;
   QLabel* const lblNomeEmpresa = &janela.lblNomeEmpresa;
 
   // The timers.
-  VbTimer* const tmrTip = &janela.tmrTip;
   VbTimer* const tmrListaCarga = &janela.tmrListaCarga;
   VbTimer* const tmrBusca = &janela.tmrBusca;
   VbTimer* const tmrLista = &janela.tmrLista;
@@ -73,8 +73,4 @@ class frmMainTeste final {
   void BuscaPalavraDigitada(const QString& texto) { janela.BuscaPalavraDigitada(texto); }
   void TrataPalavraClicada(QString& palavra) { janela.TrataPalavraClicada(palavra); }
   void selecionaLista(std::int16_t num) { janela.selecionaLista(num); }
-  QString MontaAlternativas(const QString& palavra, std::int32_t ID) { return janela.MontaAlternativas(palavra, ID); }
-  QString ExpandeFormasFrase(const QString& frase) { return janela.ExpandeFormasFrase(frase); }
-  static QString limpaVerbete(const QString& verbete) { return frmMain::limpaVerbete(verbete); }
-  static QString limpaVerbete1(const QString& verbete) { return frmMain::limpaVerbete1(verbete); }
 };

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontMetrics>
-#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -56,7 +55,7 @@ TEST_F(frmMainBusca, AMaskInTheSimplePanelListsItsResultsWithPageAndCaption) {
   EXPECT_EQ(chamadas("PesquisaMascara(ca*o,0)").size(), 1);
   EXPECT_TRUE(chamadas("DefineFiltro").isEmpty());
   EXPECT_TRUE(t->picLista2->isVisible());
-  EXPECT_TRUE(t->imgBtSelLista[1]->isVisible());
+  EXPECT_TRUE(t->abasLista.imgBtSelLista[1].isVisible());
   EXPECT_FALSE(t->PicLista->isVisible());
   EXPECT_TRUE(ultimaPagina().contains(QStringLiteral("goID://4")));
   EXPECT_TRUE(ultimaPagina().contains(QStringLiteral("1 verbete")));
@@ -188,21 +187,17 @@ TEST_F(frmMainLink, AnIdWithNoEntryShowsNothingAndClearsTheWaitPicture) {
 
 using frmMainPalavraClicada = frmMainBusca;
 
-TEST_F(frmMainPalavraClicada, AnAbbreviationShowsItsMeaningsBelowThePointerAndCloses) {
+// The tip beside the pointer, where the window is on the screen; no search.
+TEST_F(frmMainPalavraClicada, AnAbbreviationShowsItsMeaningsBelowThePointer) {
   componente->abreviaturas[QStringLiteral("s.f.")] = QStringLiteral("substantivo|feminino#");
   const QPoint origem = janela->mapToGlobal(QPoint(0, 0));
   tela.cursor = origem + QPoint(400, 300);
   QString palavra = QStringLiteral("s.f.");
   t->TrataPalavraClicada(palavra);
-  ASSERT_TRUE(t->picTipAbrev->isVisible());
-  EXPECT_EQ(t->txtTipAbrev->text(), QStringLiteral("substantivo\nfeminino"));
-  const QRect janelaTela = janela->frameGeometry();
-  EXPECT_EQ(t->picTipAbrev->pos(), tela.cursor - janelaTela.topLeft() + QPoint(0, 7));
-  EXPECT_TRUE(t->tmrTip->Enabled());
-  for (int tique = 0; tique < 6; ++tique) emit t->tmrTip->Timer();  // "TempoTip" 6
-  EXPECT_TRUE(t->picTipAbrev->isVisible());
-  emit t->tmrTip->Timer();
-  EXPECT_FALSE(t->picTipAbrev->isVisible());
+  TipAbreviatura& tip = t->tipAbreviatura;
+  ASSERT_TRUE(tip.picTipAbrev.isVisible());
+  EXPECT_EQ(tip.txtTipAbrev.text(), QStringLiteral("substantivo\nfeminino"));
+  EXPECT_EQ(tip.picTipAbrev.pos(), tela.cursor - janela->frameGeometry().topLeft() + QPoint(0, 7));
   EXPECT_TRUE(chamadas("PesquisaFlexivel").isEmpty());
 }
 
@@ -219,25 +214,11 @@ TEST_F(frmMainTempoTip, ATipTimeThatIsNoNumberKeepsTheDefaultSixTicks) {
   componente->abreviaturas[QStringLiteral("s.f.")] = QStringLiteral("substantivo feminino#");
   QString palavra = QStringLiteral("s.f.");
   t->TrataPalavraClicada(palavra);
-  for (int tique = 0; tique < 6; ++tique) emit t->tmrTip->Timer();
-  EXPECT_TRUE(t->picTipAbrev->isVisible());
-  emit t->tmrTip->Timer();
-  EXPECT_FALSE(t->picTipAbrev->isVisible());
-}
-
-TEST_F(frmMainPalavraClicada, TheTipStaysOpenWhileThePointerMovesOverIt) {
-  componente->abreviaturas[QStringLiteral("adj.")] = QStringLiteral("adjetivo#");
-  QString palavra = QStringLiteral("adj.");
-  t->TrataPalavraClicada(palavra);
-  for (int tique = 0; tique < 6; ++tique) emit t->tmrTip->Timer();
-  QMouseEvent movimento(QEvent::MouseMove, QPointF(2, 2), t->txtTipAbrev->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
-                        Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(t->txtTipAbrev, &movimento);
-  for (int tique = 0; tique < 6; ++tique) emit t->tmrTip->Timer();
-  EXPECT_TRUE(t->picTipAbrev->isVisible());
-  EXPECT_EQ(QApplication::focusWidget(), t->picTipAbrev);
-  t->painelBusca.txtEntrada.setFocus();  // the box loses the focus
-  EXPECT_FALSE(t->picTipAbrev->isVisible());
+  TipAbreviatura& tip = t->tipAbreviatura;
+  for (int tique = 0; tique < 6; ++tique) emit tip.tmrTip.Timer();
+  EXPECT_TRUE(tip.picTipAbrev.isVisible());
+  emit tip.tmrTip.Timer();
+  EXPECT_FALSE(tip.picTipAbrev.isVisible());
 }
 
 TEST_F(frmMainPalavraClicada, OtherWordsAreCleanedAndSearchedWithoutFilters) {

@@ -115,17 +115,21 @@ TEST_F(frmMainChrome, TheHomeButtonShowsTheHomePageAndHidesTheEntryToolbar) {
   EXPECT_TRUE(t.m_browser.navegador().locationURL().endsWith(QStringLiteral("principal.htm")));
 }
 
-TEST_F(frmMainChrome, TheListSelectorSplitsAt1035Twips) {
+// The list the tabs choose is the list shown, with its own tab.
+TEST_F(frmMainChrome, TheListTabsChooseTheListShown) {
   auto w = janela();
   frmMainTeste t(*w);
-  emit t.imgBtSelLista[0]->MouseUp(1, 0, 1035, 0);
+  std::array<ImageControl, 2>& abas = t.abasLista.imgBtSelLista;
+  emit abas[0].MouseUp(1, 0, 2000, 0);
   EXPECT_FALSE(t.picLista2->isHidden());
   EXPECT_TRUE(t.PicLista->isHidden());
-  emit t.imgBtSelLista[1]->MouseUp(1, 0, 1034, 0);
+  EXPECT_TRUE(abas[0].isHidden());
+  EXPECT_FALSE(abas[1].isHidden());
+  emit abas[1].MouseUp(1, 0, 0, 0);
   EXPECT_FALSE(t.PicLista->isHidden());
   EXPECT_TRUE(t.picLista2->isHidden());
-  emit t.imgBtSelLista[0]->MouseUp(1, 0, 2000, 100);  // the tabs themselves
-  EXPECT_FALSE(t.picLista2->isHidden());
+  EXPECT_FALSE(abas[0].isHidden());
+  EXPECT_TRUE(abas[1].isHidden());
 }
 
 TEST_F(frmMainChrome, TheFileButtonPopsUpTheFileMenuThatCopiesOnlyAnEntry) {

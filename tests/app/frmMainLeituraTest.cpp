@@ -12,15 +12,12 @@
 using ::testing::_;
 using ::testing::AnyNumber;
 using ::testing::DoAll;
-using ::testing::InSequence;
 using ::testing::Invoke;
 using ::testing::NiceMock;
 using ::testing::Return;
 using ::testing::SetArgReferee;
 
 namespace {
-
-const QChar kNbsp(160);
 
 // The main window over a small scripted dictionary, started and shown.
 class frmMainLeitura : public JanelaTeste {
@@ -221,19 +218,6 @@ TEST_F(frmMainPedido, ANewerRequestLeavesOnlyItsOwnEffects) {
   EXPECT_EQ(t->m_Buscas.Quantidade(), 1);
 }
 
-TEST_F(frmMainPedido, AHyphenatedVerbIsAskedForAgainWithoutItsPronoun) {
-  verbete(5, QStringLiteral("lembrar-se"), QStringLiteral("<b>lembrar-se</b>"));
-  EXPECT_CALL(*db, TemConjugacao(5)).WillOnce(Return(true));
-  {
-    InSequence ordem;
-    EXPECT_CALL(*db, ObtemConjugacao(QStringLiteral("lembrar-se"))).WillOnce(Return(QString(kNbsp)));
-    EXPECT_CALL(*db, ObtemConjugacao(QStringLiteral("lembrar"))).WillOnce(Return(QString()));
-  }
-  QString palavra;
-  t->MostraVerbeteID(5, palavra, false, false);
-  EXPECT_EQ(palavra, QStringLiteral("lembrar-se"));
-}
-
 TEST_F(frmMainPedido, ARunTimeErrorReplacesTheComponent) {
   ON_CALL(*db, ObtemVerbete(7, _, _)).WillByDefault(Invoke([](std::int32_t, QString&, std::int32_t) -> QString {
     throw std::runtime_error("falha");
@@ -243,6 +227,14 @@ TEST_F(frmMainPedido, ARunTimeErrorReplacesTheComponent) {
   t->MostraVerbeteID(7, palavra, true, true);
   EXPECT_NE(&t->Pesquisa(), antigo);
   EXPECT_EQ(t->m_Historico.Quantidade(), 0);
+}
+
+// No page is coming after a failure, so the wait picture goes at once.
+TEST_F(frmMainPedido, AFailingComponentTakesTheWaitPictureAway) {
+  ON_CALL(*db, ObtemVerbete(_, _, _)).WillByDefault(::testing::Throw(std::runtime_error("component gone")));
+  QString palavra;
+  t->MostraVerbeteID(5, palavra, true, true);
+  EXPECT_TRUE(t->picAguarde->isHidden());
 }
 
 TEST_F(frmMainPedido, TheKeyOfTheEntryGoesWithTheRequest) {

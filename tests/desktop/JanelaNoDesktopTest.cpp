@@ -189,25 +189,25 @@ TEST_F(JanelaNoDesktop, EachListTabShowsBothTabsAndAClickOnEachSwitchesTheList) 
       for (int y = 8; y < abas.height() - 2; ++y) escuros += qGray(abas.pixel(x, y)) < 120 ? 1 : 0;
     return escuros > 10;
   };
-  const QImage palavras = ClienteX::naTela(t->imgBtSelLista[0]);
+  const QImage palavras = ClienteX::naTela(&t->abasLista.imgBtSelLista[0]);
   EXPECT_TRUE(marcada(palavras, 10));
   EXPECT_TRUE(marcada(palavras, divisa - 3));
   EXPECT_FALSE(marcada(palavras, divisa + 3));
   EXPECT_TRUE(temTexto(palavras, 0, divisa));
   EXPECT_TRUE(temTexto(palavras, divisa, palavras.width()));
 
-  x.clica(t->imgBtSelLista[0]->mapToGlobal(QPoint(divisa + 1, 15)));
+  x.clica(t->abasLista.imgBtSelLista[0].mapToGlobal(QPoint(divisa + 1, 15)));
   ASSERT_TRUE(QTest::qWaitFor([this] { return t->picLista2->isVisible(); }, 20000));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return marcada(ClienteX::naTela(t->imgBtSelLista[1]), 200); }, 20000));
-  const QImage resultados = ClienteX::naTela(t->imgBtSelLista[1]);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return marcada(ClienteX::naTela(&t->abasLista.imgBtSelLista[1]), 200); }, 20000));
+  const QImage resultados = ClienteX::naTela(&t->abasLista.imgBtSelLista[1]);
   EXPECT_FALSE(marcada(resultados, divisa - 3));
   EXPECT_TRUE(marcada(resultados, divisa + 3));
   EXPECT_TRUE(temTexto(resultados, 0, divisa));
   EXPECT_TRUE(temTexto(resultados, divisa, resultados.width()));
 
-  x.clica(t->imgBtSelLista[1]->mapToGlobal(QPoint(divisa - 2, 15)));
+  x.clica(t->abasLista.imgBtSelLista[1].mapToGlobal(QPoint(divisa - 2, 15)));
   EXPECT_TRUE(QTest::qWaitFor([this] { return t->PicLista->isVisible(); }, 20000));
-  EXPECT_EQ(t->imgBtSelLista[0]->cursor().shape(), Qt::BitmapCursor);
+  EXPECT_EQ(t->abasLista.imgBtSelLista[0].cursor().shape(), Qt::BitmapCursor);
 }
 
 // A stop of the Tab key: the control that takes the focus, and the part of
@@ -316,7 +316,7 @@ TEST_F(TecladoNoDesktop, TabGoesThroughEveryControlOfTheSimpleSearchAndThePageOn
                               {"Buscar", &t->painelBusca.btBuscar, nullptr},
                               {"word list", t->PicLista, nullptr},
                               {"letter picker", t->imgLetras, nullptr},
-                              {"list tabs", t->imgBtSelLista[0], nullptr},
+                              {"list tabs", &t->abasLista.imgBtSelLista[0], nullptr},
                               {"advanced search", &t->painelBusca.imgAvancada, nullptr},
                               {"newest previous search", t->picBuscasAnteriores, nullptr},
                               {"older previous search", t->picBuscasAnteriores, nullptr}};
@@ -337,7 +337,7 @@ TEST_F(TecladoNoDesktop, TabGoesThroughEveryControlOfTheAdvancedSearch) {
                               {"ends with", &t->painelBusca.txtEntrada2, nullptr},
                               {"Buscar", &t->painelBusca.btBuscar, nullptr},
                               {"results list", t->picLista2, nullptr},
-                              {"list tabs", t->imgBtSelLista[1], nullptr},
+                              {"list tabs", &t->abasLista.imgBtSelLista[1], nullptr},
                               {"close the advanced search", &t->painelBusca.imgFechar, nullptr},
                               {"starts-with box", &t->painelBusca.chkAvancada[0], nullptr},
                               {"ends-with box", &t->painelBusca.chkAvancada[1], nullptr},
@@ -378,8 +378,10 @@ INSTANTIATE_TEST_SUITE_P(
               [](frmMainTeste& t, MenusContados&) {
                 return t.painelBusca.cmbFiltro.isVisible() && t.painelBusca.imgFechar.hasFocus();
               }},
-        Toque{"the results tab", [](frmMainTeste& t) { return t.imgBtSelLista[0]; }, {XK_Return},
-              [](frmMainTeste& t, MenusContados&) { return t.picLista2->isVisible() && t.imgBtSelLista[1]->hasFocus(); }},
+        Toque{"the results tab", [](frmMainTeste& t) { return &t.abasLista.imgBtSelLista[0]; }, {XK_Return},
+              [](frmMainTeste& t, MenusContados&) {
+                return t.picLista2->isVisible() && t.abasLista.imgBtSelLista[1].hasFocus();
+              }},
         Toque{"the letter B", [](frmMainTeste& t) { return t.imgLetras; }, {XK_Right, XK_Return},
               [](frmMainTeste& t, MenusContados&) { return t.lista.ObtemLetraAtual().toLower() == u"b"; }},
         Toque{"the second display model", [](frmMainTeste& t) { return &t.chrome.btVisual[1]; }, {XK_space},

@@ -1,3 +1,4 @@
+#include "AbasLista.h"
 #include "ClienteX.h"
 #include "FakeMiniVocabraDB.h"
 #include "JanelaTeste.h"
@@ -195,11 +196,11 @@ TEST_F(ListasNoDesktop, TypingAWordAfterSwitchingListsStartsANewSearch) {
   x.clica(t->PicLista->mapToGlobal(QPoint(60, static_cast<int>(10 + 2.5 * t->lista.AlturaLinha()))));
   ASSERT_TRUE(QTest::qWaitFor([&] { return itens.count() == 1 && !t->tmrLista->Enabled(); }, 3000));
   EXPECT_EQ(QApplication::focusWidget(), t->PicLista);
-  const int divisa = static_cast<int>(frmMain::DivisaAbasTwips / twips::perPixelX());
-  x.clica(t->imgBtSelLista[0]->mapToGlobal(QPoint(divisa + 2, 15)));
+  const int divisa = static_cast<int>(AbasLista::DivisaAbasTwips / twips::perPixelX());
+  x.clica(t->abasLista.imgBtSelLista[0].mapToGlobal(QPoint(divisa + 2, 15)));
   ASSERT_TRUE(QTest::qWaitFor([this] { return t->picLista2->isVisible(); }, 3000));
   EXPECT_EQ(QApplication::focusWidget(), t->picLista2);
-  x.clica(t->imgBtSelLista[1]->mapToGlobal(QPoint(divisa - 2, 15)));
+  x.clica(t->abasLista.imgBtSelLista[1].mapToGlobal(QPoint(divisa - 2, 15)));
   ASSERT_TRUE(QTest::qWaitFor([this] { return t->PicLista->isVisible(); }, 3000));
   EXPECT_EQ(QApplication::focusWidget(), t->PicLista);
   x.digita("zebra");

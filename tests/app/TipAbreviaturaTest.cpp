@@ -1,0 +1,67 @@
+#include "TipAbreviatura.h"
+
+#include "JanelaAtiva.h"
+#include "WindowScreen.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+namespace {
+
+// A window and a pointer where the test puts them.
+struct TelaJanela final : IWindowScreen {
+  QRect janela{100, 50, 846, 638};
+  QPoint cursor{500, 350};
+  QRect windowRect() const override { return janela; }
+  QPoint cursorPos() const override { return cursor; }
+};
+
+// The tip on a plain window.
+class TipAbreviaturaTest : public JanelaAtiva {
+ protected:
+  void tiques(int n) {
+    for (int i = 0; i < n; ++i) emit tip.tmrTip.Timer();
+  }
+
+  TelaJanela tela;
+  TipAbreviatura tip{{janela, tela}};
+};
+
+TEST_F(TipAbreviaturaTest, ShowsOneMeaningALine7PixelsBelowThePointer) {
+  EXPECT_FALSE(tip.picTipAbrev.isVisible());
+  EXPECT_FALSE(tip.tmrTip.Enabled());
+  tip.mostra(QStringLiteral("substantivo|feminino|"));
+  ASSERT_TRUE(tip.picTipAbrev.isVisible());
+  EXPECT_EQ(tip.txtTipAbrev.text(), QStringLiteral("substantivo\nfeminino"));
+  EXPECT_EQ(tip.picTipAbrev.pos(), QPoint(400, 307));
+  EXPECT_EQ(tip.txtTipAbrev.geometry(), tip.picTipAbrev.rect());
+  EXPECT_TRUE(tip.tmrTip.Enabled());
+}
+
+// It closes at the tick after the limit, and each showing counts anew.
+TEST_F(TipAbreviaturaTest, ClosesAtTheTickAfterItsLimit) {
+  for (const std::int16_t limite : {0, 2, 6}) {
+    tip.defineLimite(limite);
+    tip.mostra(QStringLiteral("adjetivo#"));
+    tiques(limite);
+    EXPECT_TRUE(tip.picTipAbrev.isVisible()) << limite;
+    tiques(1);
+    EXPECT_FALSE(tip.picTipAbrev.isVisible()) << limite;
+    EXPECT_FALSE(tip.tmrTip.Enabled()) << limite;
+  }
+}
+
+TEST_F(TipAbreviaturaTest, StaysOpenWhileThePointerMovesOverItAndClosesWithTheFocus) {
+  tip.mostra(QStringLiteral("adjetivo#"));
+  tiques(6);
+  QMouseEvent movimento(QEvent::MouseMove, QPointF(2, 2), tip.txtTipAbrev.mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                        Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(&tip.txtTipAbrev, &movimento);
+  tiques(6);
+  EXPECT_TRUE(tip.picTipAbrev.isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), &tip.picTipAbrev);
+  janela.setFocus();  // the box loses the focus
+  EXPECT_FALSE(tip.picTipAbrev.isVisible());
+}
+
+}  // namespace

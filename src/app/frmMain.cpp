@@ -4,6 +4,12 @@
 #include "frmMain.h"
 
 #include "AbasLista.h"
+#include "CBrowser.h"
+#include "CBuscasAnteriores.h"
+#include "CEscolheLetra.h"
+#include "CHistorico.h"
+#include "CList.h"
+#include "CNotas.h"
 #include "ChromeJanela.h"
 #include "ExecutorBusca.h"
 #include "FocoJanela.h"
@@ -14,6 +20,7 @@
 #include "ResourceImages.h"
 #include "ResourceStrings.h"
 #include "TipAbreviatura.h"
+#include "frmMenu.h"
 
 #include <QCloseEvent>
 #include <QPainter>
@@ -58,7 +65,15 @@ frmMain::frmMain(Servicos servicos, QWidget* parent)
       m_painelBusca(criaPainelBusca()),
       m_abasLista(std::make_unique<AbasLista>(*this)),
       m_tipAbreviatura(std::make_unique<TipAbreviatura>(TipAbreviatura::Dependencias{*this, m_telaJanela})),
+      lista(std::make_unique<CList>()),
+      lista2(std::make_unique<CList>()),
+      m_EscolheLetra(std::make_unique<CEscolheLetra>()),
+      m_Historico(std::make_unique<CHistorico>()),
+      m_Buscas(std::make_unique<CBuscasAnteriores>()),
+      m_Notas(std::make_unique<CNotas>(m_dialogos)),
+      m_browser(criaBrowser()),
       m_executorBusca(criaExecutorBusca()),
+      menus(criaMenus()),
       m_foco(criaFoco()),
       m_layout(criaLayout()) {
   setWindowTitle(QStringLiteral("Minivocabra"));

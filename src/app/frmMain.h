@@ -1,21 +1,13 @@
 #pragma once
 
-#include "CBrowser.h"
-#include "CBuscasAnteriores.h"
 #include "CConfig.h"
-#include "CEscolheLetra.h"
-#include "CHistorico.h"
-#include "CList.h"
-#include "CNotas.h"
 #include "DialogosJanela.h"
 #include "IJanelaPrincipal.h"
-#include "IMiniVocabraDB.h"
 #include "ImageControl.h"
 #include "PictureBox.h"
 #include "Servicos.h"
 #include "VbTimer.h"
 #include "WindowScreen.h"
-#include "frmMenu.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -26,14 +18,23 @@
 #include <optional>
 
 class AbasLista;
+class CBrowser;
+class CBuscasAnteriores;
+class CEscolheLetra;
+class CHistReg;
+class CHistorico;
+class CList;
+class CNotas;
 class ChromeJanela;
 class ExecutorBusca;
 class FocoJanela;
 class LayoutJanela;
 class PainelBusca;
 class PreviaTeclado;
+class IMiniVocabraDB;
 class ProcJanela;
 class TipAbreviatura;
+class frmMenu;
 class QLineEdit;
 
 // The main window: borderless, skinned, the owner of every control and
@@ -117,7 +118,7 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
 
   // The page view of the browser area; null until it is made, on a turn of
   // the event loop after Form_Load.
-  QWidget* visaoPagina() const { return m_browser.visao(); }
+  QWidget* visaoPagina() const;
 
   // IJanelaPrincipal
   QRect retanguloTwips() const override;
@@ -186,7 +187,7 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   void m_Notas_Posiciona();
 
   // --- The browser host and its events (frmMainBrowser.cpp).
-  CBrowser::Dependencias dependenciasBrowser();
+  std::unique_ptr<CBrowser> criaBrowser();
   void ligaBrowser();
   void iniciaBrowser();
   void aplicaCoresMarca();
@@ -301,7 +302,7 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   void imgClose_MouseUp();
 
   // --- The toolbar's menus (frmMainMenus.cpp).
-  frmMenu::Dependencias dependenciasMenus();
+  std::unique_ptr<frmMenu> criaMenus();
   // Pop up the file and help menus below their buttons and return when the
   // menu has closed (a chosen item has run its command).
   void imgArquivo_MouseUp();
@@ -356,20 +357,20 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   CConfig config{m_servicos.registro, m_dialogos};
   // The alphabetical word list (on PicLista) and the results list (on
   // picLista2).
-  CList lista;
-  CList lista2;
+  std::unique_ptr<CList> lista;
+  std::unique_ptr<CList> lista2;
   // The letter picker on imgLetras.
-  CEscolheLetra m_EscolheLetra;
-  CHistorico m_Historico;
-  CBuscasAnteriores m_Buscas;
-  CNotas m_Notas{m_dialogos};
+  std::unique_ptr<CEscolheLetra> m_EscolheLetra;
+  std::unique_ptr<CHistorico> m_Historico;
+  std::unique_ptr<CBuscasAnteriores> m_Buscas;
+  std::unique_ptr<CNotas> m_Notas;
   // The user's web browser, for addresses outside the program.
   std::shared_ptr<IWebOpener> m_abreWeb = servicoOuReal<QtWebOpener>(m_servicos.abreWeb);
-  CBrowser m_browser{dependenciasBrowser()};
+  std::unique_ptr<CBrowser> m_browser;
   // Runs the searches of the panel on lista2 and shows their pages.
   std::unique_ptr<ExecutorBusca> m_executorBusca;
   // The hidden holder of the two popup menus.
-  frmMenu menus{dependenciasMenus()};
+  std::unique_ptr<frmMenu> menus;
   // The notes folder in use, as the setting "DirNotas" gave it.
   QString m_pastaNotas;
   // Shared with the word lists, which keep the instance they were given.

@@ -3,6 +3,10 @@
 #include "frmMain.h"
 
 #include "AbasLista.h"
+#include "CBrowser.h"
+#include "CHistorico.h"
+#include "CList.h"
+#include "CNotas.h"
 #include "ChromeJanela.h"
 #include "PainelBusca.h"
 #include "ProgramPaths.h"
@@ -11,8 +15,8 @@ std::unique_ptr<ChromeJanela> frmMain::criaChrome() {
   return std::make_unique<ChromeJanela>(ChromeJanela::Dependencias{
       *this, servicoOuReal<QtWindowDrag>(m_servicos.arrastaJanela), servicoOuReal<QtPopupMenu>(m_servicos.menusPopup),
       [this] { return config.EstadoJanela == CConfig::Maximizada; },
-      [this](std::int16_t n) { return m_browser.ObtemVisualNome(n); },
-      [this](std::int16_t n) { m_browser.setUsandoBotoes(n); }});
+      [this](std::int16_t n) { return m_browser->ObtemVisualNome(n); },
+      [this](std::int16_t n) { m_browser->setUsandoBotoes(n); }});
 }
 
 // Wired by Form_Load, once the window is set up: until then the mouse does
@@ -41,26 +45,26 @@ void frmMain::ligaChrome() {
     clicavel->setCursor(chrome.ponteiroBotao());
 }
 
-void frmMain::btAnterior_MouseUp() { m_Historico.Anterior(); }
+void frmMain::btAnterior_MouseUp() { m_Historico->Anterior(); }
 
-void frmMain::btProximo_MouseUp() { m_Historico.Proximo(); }
+void frmMain::btProximo_MouseUp() { m_Historico->Proximo(); }
 
 void frmMain::btCasa_MouseUp() {
-  m_browser.MostraPagina(paths::appPath() + QStringLiteral("\\manual\\principal.htm"));
-  m_Notas.VerificaVerbete(-1);
-  (PicLista.isVisibleTo(this) ? lista : lista2).DesmarcaLista();
+  m_browser->MostraPagina(paths::appPath() + QStringLiteral("\\manual\\principal.htm"));
+  m_Notas->VerificaVerbete(-1);
+  (PicLista.isVisibleTo(this) ? *lista : *lista2).DesmarcaLista();
   AtualizaBotoesVerbete(true);
 }
 
 void frmMain::btVisual_MouseUp(int indice) {
   if (indice < 0 || indice > 2) return;
-  m_browser.AlteraModelo(static_cast<std::int16_t>(indice));
+  m_browser->AlteraModelo(static_cast<std::int16_t>(indice));
   m_chrome->DesmarcarBotoes(nullptr);
 }
 
-void frmMain::imgPrinter_MouseUp() { m_browser.Imprimir(); }
+void frmMain::imgPrinter_MouseUp() { m_browser->Imprimir(); }
 
-void frmMain::imgNota_MouseUp() { m_Notas.setVisible(!m_Notas.EhVisivel()); }
+void frmMain::imgNota_MouseUp() { m_Notas->setVisible(!m_Notas->EhVisivel()); }
 
 void frmMain::imgMin_MouseUp() { config.MinimizarJanela(); }
 

@@ -1,6 +1,11 @@
 // Start-up and shutdown of the main window.
 #include "frmMain.h"
 
+#include "CBrowser.h"
+#include "CBuscasAnteriores.h"
+#include "CEscolheLetra.h"
+#include "CList.h"
+#include "CNotas.h"
 #include "ChromeJanela.h"
 #include "FileWriter.h"
 #include "LayoutJanela.h"
@@ -67,12 +72,12 @@ bool frmMain::Form_Load() {
 
   iniciaBrowser();
   m_pastaNotas = dirNotas();
-  m_Notas.Inicializa(txtNota, m_pastaNotas, txtAnotacoes, &lblDonoNota);
+  m_Notas->Inicializa(txtNota, m_pastaNotas, txtAnotacoes, &lblDonoNota);
 
   restauraSituacao();
   m_tipAbreviatura->defineLimite(leLimiteTip(config));
   aplicaCoresMarca();
-  m_Buscas.RestauraHistorico(config);
+  m_Buscas->RestauraHistorico(config);
   aplicaFonteLista();
   aplicaModelo();
 
@@ -131,15 +136,15 @@ void frmMain::Form_Activate() {
   if (!m_PrimeiraAtivacao) return;
   if (config.LeReg(cfg::nome(cfg::ModoBusca), cfg::padrao(cfg::ModoBusca)) == u"1") m_painelBusca->imgAvancada_Click();
   repaint();
-  m_browser.MostraPagina(paths::appPath() + QStringLiteral("\\h.htm"));
+  m_browser->MostraPagina(paths::appPath() + QStringLiteral("\\h.htm"));
   AtualizaBotoesVerbete(true);
   selecionaLista(1);
-  m_EscolheLetra.MarcaLetra(QStringLiteral("A"));
-  lista.ListaLetra(QStringLiteral("a"), 0);
-  lista.DesmarcaLista();
+  m_EscolheLetra->MarcaLetra(QStringLiteral("A"));
+  lista->ListaLetra(QStringLiteral("a"), 0);
+  lista->DesmarcaLista();
   // The stored folder's notes. One gone missing (a drive not mounted) is
   // told, not made anew where the drive would go, and read once it is back.
-  m_Notas.LeArquivo();
+  m_Notas->LeArquivo();
   avisaNotasResgatadas();
   m_PrimeiraAtivacao = false;
 }
@@ -152,15 +157,15 @@ void frmMain::avisaNotasResgatadas() {
 }
 
 void frmMain::TrataMouseMove() {
-  m_EscolheLetra.LimparDestaque();
+  m_EscolheLetra->LimparDestaque();
   m_chrome->DesmarcarBotoes(nullptr);
 }
 
 void frmMain::TrataLButtonUp() { config.AtualizarPosicao(); }
 
 void frmMain::Form_QueryUnload() {
-  lista.Finaliza();
-  lista2.Finaliza();  // a search still loading its rows stops too
+  lista->Finaliza();
+  lista2->Finaliza();  // a search still loading its rows stops too
   m_pesquisa.reset();
 }
 
@@ -174,9 +179,9 @@ void frmMain::Form_Unload() {
   // nothing, and keeps one that cannot be saved in a file of its own.
   if (m_carregada) {
     if (m_fimDeSessao) {
-      m_Notas.SalvaOuResgata();
+      m_Notas->SalvaOuResgata();
     } else {
-      m_Notas.SalvaNota();
+      m_Notas->SalvaNota();
     }
   }
   emit Encerrado();
@@ -196,7 +201,7 @@ void frmMain::GravaEstado() {
     config.GravaSituacao();
     config.GravaReg(cfg::nome(cfg::ModoBusca),
                     m_painelBusca->modoBusca() == 1 ? QStringLiteral("1") : QStringLiteral("0"));
-    m_Buscas.GravaHistorico(config);
+    m_Buscas->GravaHistorico(config);
   });
 }
 
@@ -221,7 +226,7 @@ void frmMain::FechaFimDeSessao() {
 // that cannot be saved now is lost only when the user says so, and a No
 // keeps the window, the note open in its box.
 bool frmMain::podeFecharComNota() {
-  if (!m_carregada || m_Notas.SalvaNota()) return true;
+  if (!m_carregada || m_Notas->SalvaNota()) return true;
   constexpr int estilo = dlg::vbYesNo + dlg::vbExclamation + dlg::vbDefaultButton2;
   return m_dialogos.MsgBox(LoadResString(883), estilo, LoadResString(100)) == dlg::vbYes;
 }

@@ -4,6 +4,8 @@
 #include "frmMain.h"
 
 #include "AbasLista.h"
+#include "CBrowser.h"
+#include "CNotas.h"
 #include "ChromeJanela.h"
 #include "LayoutJanela.h"
 #include "PainelBusca.h"
@@ -22,7 +24,7 @@ std::unique_ptr<LayoutJanela> frmMain::criaLayout() {
       txtAnotacoes, lblDonoNota, picNomeEmpresa, lblNomeEmpresa};
   return std::make_unique<LayoutJanela>(LayoutJanela::Dependencias{
       *this, QSize(LarguraMinima, AlturaMinima), controles, *m_chrome,
-      [this](std::int16_t X, std::int16_t Y) { m_browser.Tamanho(X, Y); }, [this] { return m_Notas.EhVisivel(); }});
+      [this](std::int16_t X, std::int16_t Y) { m_browser->Tamanho(X, Y); }, [this] { return m_Notas->EhVisivel(); }});
 }
 
 void frmMain::resizeEvent(QResizeEvent* event) {

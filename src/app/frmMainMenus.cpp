@@ -2,33 +2,32 @@
 // menus send to the main window.
 #include "frmMain.h"
 
+#include "CBrowser.h"
+#include "CList.h"
+#include "CNotas.h"
 #include "ChromeJanela.h"
 #include "PainelBusca.h"
 #include "TabelaConfiguracoes.h"
+#include "frmMenu.h"
 
 namespace cfg = TabelaConfiguracoes;
 
-frmMenu::Dependencias frmMain::dependenciasMenus() {
-  return {*this,
-          config,
-          m_browser,
-          [this](const QString& comando) { ComandoMenu(comando); },
-          [this](int valor) { m_painelBusca->marcaSomarFiltros(valor); },
-          m_servicos.registro,
-          m_dialogos,
-          m_servicos.criaVisao,
-          m_servicos.executaModal};
+std::unique_ptr<frmMenu> frmMain::criaMenus() {
+  return std::make_unique<frmMenu>(frmMenu::Dependencias{
+      *this, config, *m_browser, [this](const QString& comando) { ComandoMenu(comando); },
+      [this](int valor) { m_painelBusca->marcaSomarFiltros(valor); }, m_servicos.registro, m_dialogos,
+      m_servicos.criaVisao, m_servicos.executaModal});
 }
 
 void frmMain::imgArquivo_MouseUp() {
   if (!m_carregada) return;
-  menus.HabilitaCopia(!m_SemVerbete);
-  m_chrome->abreMenu(m_chrome->imgArquivo, QStringLiteral("BTNARQUIVOMENU"), *menus.mnu_Arquivo);
+  menus->HabilitaCopia(!m_SemVerbete);
+  m_chrome->abreMenu(m_chrome->imgArquivo, QStringLiteral("BTNARQUIVOMENU"), *menus->mnu_Arquivo);
 }
 
 void frmMain::imgAjuda_MouseUp() {
   if (!m_carregada) return;
-  m_chrome->abreMenu(m_chrome->imgAjuda, QStringLiteral("BTNAJUDAMENU"), *menus.mnu_ajuda);
+  m_chrome->abreMenu(m_chrome->imgAjuda, QStringLiteral("BTNAJUDAMENU"), *menus->mnu_ajuda);
 }
 
 void frmMain::ComandoMenu(const QString& Comando) {
@@ -48,18 +47,18 @@ void frmMain::ComandoMenu(const QString& Comando) {
   } else if (Comando == u"sair") {
     imgClose_MouseUp();
   } else if (Comando == u"atualizarCSS") {
-    m_browser.AlteraModelo(0);
+    m_browser->AlteraModelo(0);
     m_chrome->DesmarcarBotoes(nullptr);
   } else if (Comando == u"atualizarmarca") {
-    m_browser.DefineCorPalavraEncontrada(config.MarcaCorFundo, config.MarcaCorTexto);
+    m_browser->DefineCorPalavraEncontrada(config.MarcaCorFundo, config.MarcaCorTexto);
   } else if (Comando == u"atualizarlista") {
-    lista.AlteraFonte(config.FonteLista);
-    lista2.AlteraFonte(config.FonteLista);
+    lista->AlteraFonte(config.FonteLista);
+    lista2->AlteraFonte(config.FonteLista);
   } else if (Comando == u"atualizagerais") {
     aplicaModelo();
     m_chrome->DesmarcarBotoes(nullptr);
   } else if (Comando == u"DirNotas") {
     m_pastaNotas = dirNotas();
-    m_Notas.AlteraDir(m_pastaNotas);
+    m_Notas->AlteraDir(m_pastaNotas);
   }
 }

@@ -4,6 +4,8 @@
 #include "frmMain.h"
 
 #include "AbasLista.h"
+#include "CBuscasAnteriores.h"
+#include "CList.h"
 #include "ChromeJanela.h"
 #include "ExecutorBusca.h"
 #include "FocoJanela.h"
@@ -32,7 +34,7 @@ bool ehTeclaLista(int KeyCode) {
 void frmMain::ligaTeclado() {
   connect(&tmrBusca, &VbTimer::Timer, this, &frmMain::tmrBusca_Timer);
   connect(&tmrLista, &VbTimer::Timer, this, &frmMain::tmrLista_Timer);
-  connect(&lista, qOverload<const QString&, std::int32_t>(&CList::SelecionaItem), this,
+  connect(lista.get(), qOverload<const QString&, std::int32_t>(&CList::SelecionaItem), this,
           &frmMain::lista_SelecionaItem);
 }
 
@@ -66,8 +68,8 @@ std::unique_ptr<FocoJanela> frmMain::criaFoco() {
   return std::make_unique<FocoJanela>(FocoJanela::Dependencias{
       *this, paradas, [this] { return visaoPagina(); }, picRecortaBrowser,
       {&p.txtEntrada, &p.txtEntrada1, &p.txtEntrada2, &txtNota}, picBuscasAnteriores,
-      [this](bool frente) { return m_Buscas.MoveFoco(frente); },
-      [this](bool primeira) { m_Buscas.EntraFoco(primeira); }});
+      [this](bool frente) { return m_Buscas->MoveFoco(frente); },
+      [this](bool primeira) { m_Buscas->EntraFoco(primeira); }});
 }
 
 // A letter typed where the search field is not: the field takes it, in the
@@ -112,7 +114,7 @@ void frmMain::Form_KeyDown(int& KeyCode, int Shift) {
   // Keys with Ctrl or Alt held are commands, not typing: Ctrl+C and Ctrl+A
   // stay with the page view.
   if ((Shift & (kCtrl | kAlt)) == 0) redirecionaTecla(ativo, KeyCode, Shift);
-  if (ehTeclaLista(KeyCode)) (PicLista.isVisible() ? lista : lista2).TrataTecla(static_cast<std::int16_t>(KeyCode));
+  if (ehTeclaLista(KeyCode)) (PicLista.isVisible() ? *lista : *lista2).TrataTecla(static_cast<std::int16_t>(KeyCode));
 }
 
 // A typing key pressed away from the search field goes to it (or to the
@@ -167,7 +169,7 @@ void frmMain::tmrBusca_Timer() {
 
 void frmMain::tmrLista_Timer() {
   const bool palavras = PicLista.isVisible();
-  const std::int32_t id = palavras ? lista.ObtemPoslista() : lista2.ObtemPoslista();
+  const std::int32_t id = palavras ? lista->ObtemPoslista() : lista2->ObtemPoslista();
   QString palavra;
   MostraVerbeteID(id, palavra, palavras || !m_TeclaLista, !palavras || !m_TeclaLista);
   m_TeclaLista = false;
@@ -177,5 +179,5 @@ void frmMain::tmrLista_Timer() {
 void frmMain::lista_SelecionaItem(const QString&, std::int32_t) {
   tmrLista.setEnabled(false);
   tmrLista.setEnabled(true);
-  lista2.DesmarcaLista();
+  lista2->DesmarcaLista();
 }

@@ -1,11 +1,18 @@
 #pragma once
 
 #include "AbasLista.h"
+#include "CBrowser.h"
+#include "CBuscasAnteriores.h"
+#include "CEscolheLetra.h"
+#include "CHistorico.h"
+#include "CList.h"
+#include "CNotas.h"
 #include "ChromeJanela.h"
 #include "ExecutorBusca.h"
 #include "PainelBusca.h"
 #include "TipAbreviatura.h"
 #include "frmMain.h"
+#include "frmMenu.h"
 
 #include <array>
 
@@ -21,14 +28,14 @@ class frmMainTeste final {
 
   // The components.
   CConfig& config = janela.config;
-  CList& lista = janela.lista;
-  CList& lista2 = janela.lista2;
-  CEscolheLetra& m_EscolheLetra = janela.m_EscolheLetra;
-  CHistorico& m_Historico = janela.m_Historico;
-  CBuscasAnteriores& m_Buscas = janela.m_Buscas;
-  CNotas& m_Notas = janela.m_Notas;
-  CBrowser& m_browser = janela.m_browser;
-  frmMenu& menus = janela.menus;
+  CList& lista = *janela.lista;
+  CList& lista2 = *janela.lista2;
+  CEscolheLetra& m_EscolheLetra = *janela.m_EscolheLetra;
+  CHistorico& m_Historico = *janela.m_Historico;
+  CBuscasAnteriores& m_Buscas = *janela.m_Buscas;
+  CNotas& m_Notas = *janela.m_Notas;
+  CBrowser& m_browser = *janela.m_browser;
+  frmMenu& menus = *janela.menus;
 
   // The title area, the toolbar and the window buttons; the abbreviation tip.
   ChromeJanela& chrome = *janela.m_chrome;

@@ -3,6 +3,12 @@
 #include "frmMain.h"
 
 #include "AbasLista.h"
+#include "CBrowser.h"
+#include "CBuscasAnteriores.h"
+#include "CEscolheLetra.h"
+#include "CHistorico.h"
+#include "CList.h"
+#include "CNotas.h"
 #include "ChromeJanela.h"
 #include "MontagemVerbete.h"
 #include "NormalizaPalavra.h"
@@ -60,14 +66,14 @@ bool frmMain::mostraVerbete(std::int32_t ID, const VerbeteObtido& verbete, QStri
   palavra = MontagemVerbete::limpaVerbete(titulo);
   if (!continuaPedido(ID)) return false;
 
-  m_browser.MostraVerbete(html);
+  m_browser->MostraVerbete(html);
   AtualizaBotoesVerbete(false);
-  m_Notas.VerificaVerbete(ID, MontagemVerbete::limpaVerbete1(titulo));
+  m_Notas->VerificaVerbete(ID, MontagemVerbete::limpaVerbete1(titulo));
   if (gravaHistorico) {
     QString busca, iniciada, terminada;
-    if (picLista2.isVisible()) lista2.getPalavraBusca(busca, iniciada, terminada);
-    m_Historico.Adiciona(palavra, ID, busca, iniciada, terminada);
-    m_Buscas.Adiciona(MontagemVerbete::limpaVerbete1(titulo), ID);
+    if (picLista2.isVisible()) lista2->getPalavraBusca(busca, iniciada, terminada);
+    m_Historico->Adiciona(palavra, ID, busca, iniciada, terminada);
+    m_Buscas->Adiciona(MontagemVerbete::limpaVerbete1(titulo), ID);
   }
   if (!continuaPedido(ID)) return false;
 
@@ -77,31 +83,31 @@ bool frmMain::mostraVerbete(std::int32_t ID, const VerbeteObtido& verbete, QStri
 
   const QString conjugacao = MontagemVerbete::montaConjugacaoVerbete(Pesquisa(), ID, titulo);
   if (!alternativas.isEmpty() || !conjugacao.isEmpty()) {
-    m_browser.ListaAlternativas(alternativas, conjugacao);
-    m_browser.MostrarListaAlternativa(true);
+    m_browser->ListaAlternativas(alternativas, conjugacao);
+    m_browser->MostrarListaAlternativa(true);
   } else {
-    m_browser.MostrarListaAlternativa(false);
+    m_browser->MostrarListaAlternativa(false);
   }
   return true;
 }
 
 void frmMain::sincronizaListas(std::int32_t ID, const QString& palavra, bool sincronizaLista) {
-  if (picLista2.isVisible() && lista2.ObtemPoslista() != ID) {
-    if (lista2.SelecionaItemID(ID)) {
-      lista.DesmarcaLista();
+  if (picLista2.isVisible() && lista2->ObtemPoslista() != ID) {
+    if (lista2->SelecionaItemID(ID)) {
+      lista->DesmarcaLista();
     } else {
       selecionaLista(1);
     }
   }
   if (!sincronizaLista || !PicLista.isVisible()) return;
   const QString letra = modMain::NormalizaPalavra(palavra).left(1);
-  if (letra.toLower() != lista.ObtemLetraAtual().toLower()) {
-    m_EscolheLetra.MarcaLetra(letra.toUpper());
-    lista.ListaLetra(MontagemVerbete::letraDaLista(palavra, letra), ID);
-    lista2.DesmarcaLista();
-  } else if (lista.ObtemPoslista() != ID) {
-    lista.SelecionaItem(ID);
-    lista2.DesmarcaLista();
+  if (letra.toLower() != lista->ObtemLetraAtual().toLower()) {
+    m_EscolheLetra->MarcaLetra(letra.toUpper());
+    lista->ListaLetra(MontagemVerbete::letraDaLista(palavra, letra), ID);
+    lista2->DesmarcaLista();
+  } else if (lista->ObtemPoslista() != ID) {
+    lista->SelecionaItem(ID);
+    lista2->DesmarcaLista();
   }
 }
 
@@ -109,8 +115,8 @@ void frmMain::BuscaPalavraDigitada(const QString& texto) {
   picAguarde.show();
   const QString t = trim::blanks(texto);
   if (t.isEmpty()) {
-    lista.SelecionaItem(-1);
-    lista.Executa();
+    lista->SelecionaItem(-1);
+    lista->Executa();
     return;
   }
   std::int32_t pos = Pesquisa().ObtemPosicaoPalavra(t);
@@ -133,7 +139,7 @@ void frmMain::selecionaLista(std::int16_t num) {
   picLista2.setVisible(!palavras);
   m_painelBusca->lblDescricaoPesquisa.setVisible(!palavras);
   m_painelBusca->lblFiltros.setVisible(!palavras);
-  m_browser.MarcaPalavra(!palavras);
+  m_browser->MarcaPalavra(!palavras);
   if (focoNaLista) (palavras ? PicLista : picLista2).setFocus();
 }
 

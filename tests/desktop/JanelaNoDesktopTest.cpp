@@ -3,9 +3,11 @@
 #include "JanelaTeste.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QResizeEvent>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTest>
 
 #include <X11/keysym.h>
@@ -138,13 +140,22 @@ TEST_F(JanelaNoDesktop, TheTitleBarDragsAndADoubleClickMaximisesAndRestores) {
   const QRect normal = janela->geometry();
 
   // As a hand makes it: the second click once the first has come in (the
-  // window manager looks at each press first, to raise the window).
+  // window manager looks at each press first, to raise the window). A
+  // loaded machine may space the two past the double-click time: two
+  // single clicks change nothing, so the pair is made again, apart from the
+  // last.
   const auto duploClique = [this] {
     const QPoint ponto = t->chrome.imgMove.mapToGlobal(QPoint(100, 8));
-    QSignalSpy soltou(&t->chrome.imgMove, &VbControl::MouseUp);
-    x.clica(ponto);
-    EXPECT_TRUE(soltou.count() > 0 || soltou.wait(20000));
-    x.clica(ponto);
+    QSignalSpy duplo(&t->chrome.imgMove, &VbControl::DblClick);
+    for (int vez = 0; vez < 5 && duplo.isEmpty(); ++vez) {
+      QSignalSpy soltou(&t->chrome.imgMove, &VbControl::MouseUp);
+      x.clica(ponto);
+      EXPECT_TRUE(soltou.count() > 0 || soltou.wait(20000));
+      x.clica(ponto);
+      EXPECT_TRUE(QTest::qWaitFor([&] { return !duplo.isEmpty() || soltou.count() > 1; }, 20000));
+      if (duplo.isEmpty()) QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+    }
+    EXPECT_FALSE(duplo.isEmpty());
   };
   duploClique();
   ASSERT_TRUE(QTest::qWaitFor([this] { return t->config.EstadoJanela == CConfig::Maximizada; }, 20000));

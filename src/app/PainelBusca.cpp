@@ -17,6 +17,10 @@ namespace {
 constexpr int kTopoAvancado = 180;
 constexpr int kTopoFiltros = 285;
 constexpr int kTopoFechado = 100;
+// Typing keys: the letters' virtual-key codes, and Shift's state bit.
+constexpr int kLetraA = 65;
+constexpr int kLetraZ = 90;
+constexpr int kShift = 1;
 const QColor kCorPainel(223, 230, 242);
 
 struct Filtro {
@@ -240,6 +244,26 @@ void PainelBusca::chkAvancada_Click(int Index) {
   txtEntrada.setVisible(!par);
   txtEntrada1.setVisible(par);
   txtEntrada2.setVisible(par);
+}
+
+void PainelBusca::recebeDigitacao(const QWidget* ativo, int& KeyCode, int Shift, bool buscaSimples, bool capsLock) {
+  QLineEdit* campo = nullptr;
+  if (ativo != &txtEntrada && (buscaSimples || !parCampos())) {
+    campo = &txtEntrada;
+  } else if (ativo != &txtEntrada1 && ativo != &txtEntrada2 && !buscaSimples && parCampos()) {
+    campo = &txtEntrada1;
+  }
+  if (campo == nullptr || KeyCode < kLetraA) return;
+  if (KeyCode <= kLetraZ) {
+    const bool maiuscula = capsLock != (Shift == kShift);
+    const QChar letra(static_cast<char16_t>(KeyCode));
+    campo->setText(maiuscula ? QString(letra) : QString(letra.toLower()));
+    campo->setCursorPosition(1);
+  } else {
+    campo->clear();
+  }
+  campo->setFocus();
+  KeyCode = 0;
 }
 
 bool PainelBusca::parCampos() const { return chkAvancada[0].isChecked() && chkAvancada[1].isChecked(); }

@@ -2,9 +2,15 @@
 // closes it.
 #include "TipAbreviatura.h"
 
+#include "Numbers.h"
+#include "TabelaConfiguracoes.h"
 #include "WindowScreen.h"
 
 #include <QFontMetrics>
+
+#include <limits>
+
+namespace cfg = TabelaConfiguracoes;
 
 TipAbreviatura::TipAbreviatura(Dependencias dependencias) : m_dep(dependencias) {
   picTipAbrev.setGeometry(0, 0, 120, 20);
@@ -18,6 +24,12 @@ TipAbreviatura::TipAbreviatura(Dependencias dependencias) : m_dep(dependencias) 
   QObject::connect(&picTipAbrev, &VbControl::MouseMove, &picTipAbrev, [this] { picTipAbrev_MouseMove(); });
   QObject::connect(&picTipAbrev, &VbControl::LostFocus, &picTipAbrev, &QWidget::hide);
   QObject::connect(&tmrTip, &VbTimer::Timer, &picTipAbrev, [this] { tmrTip_Timer(); });
+}
+
+void TipAbreviatura::defineLimite(const QString& tempoTip) {
+  using Limites = std::numeric_limits<std::int16_t>;
+  const auto inteiro = [](const QString& texto) { return num::strictWhole(texto, Limites::min(), Limites::max()); };
+  m_limiteTip = static_cast<std::int16_t>(inteiro(tempoTip).value_or(*inteiro(cfg::padrao(cfg::TempoTip))));
 }
 
 void TipAbreviatura::mostra(const QString& significados) {

@@ -30,8 +30,9 @@ class TipAbreviatura final {
   Q_DISABLE_COPY_MOVE(TipAbreviatura)
 
   // The ticks the tip stays open: it closes at the tick after the
-  // `ticks`-th ("TempoTip"); 6 until set.
-  void defineLimite(std::int16_t ticks) { m_limiteTip = ticks; }
+  // `tempoTip`-th, the setting "TempoTip" read strictly as a whole 16-bit
+  // number; any other text gives the setting's default, 6, as no call does.
+  void defineLimite(const QString& tempoTip);
 
   // Shows `significados`, an abbreviation's meanings as the dictionary
   // component gives them (joined by "|", with a final character that is

@@ -35,7 +35,6 @@ class IMiniVocabraDB;
 class ProcJanela;
 class TipAbreviatura;
 class frmMenu;
-class QLineEdit;
 
 // The main window: borderless, skinned, the owner of every control and
 // component. Its controls and components are made with it; Form_Load reads
@@ -150,16 +149,11 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   // Lets the next use make a new component (after a run-time error).
   void LiberaPesquisa() { m_pesquisa.reset(); }
   bool temPesquisa() const { return m_pesquisa != nullptr; }
-  // Tells why the single-instance lock was not taken, when it was not.
-  void avisaTrava();
   void DefineDirNotas();
   QString dirNotas();
   // The "sum the filters" box, the window's placement and state and the
   // maximise button's picture, as the last run left them.
   void restauraSituacao();
-  // Tells of the notes the end of an earlier session kept in files of their
-  // own.
-  void avisaNotasResgatadas();
   void subclassifica();
   bool subclassificada() const { return m_procJanela != nullptr; }
   // The window procedure's two messages: the pointer moved over the bare
@@ -246,8 +240,6 @@ class frmMain final : public QWidget, public IJanelaPrincipal {
   void Form_KeyDown(int& KeyCode, int Shift);
   void Form_KeyUp(int& KeyCode, int& Shift);
   void txtEntrada_KeyDown(int& KeyCode, int Shift);
-  void redirecionaTecla(const QWidget* ativo, int& KeyCode, int Shift);
-  void digitaEmCampo(QLineEdit& campo, int KeyCode, int Shift);
   void tmrBusca_Timer();
   void tmrLista_Timer();
   void lista_SelecionaItem(const QString& TituloVerbete, std::int32_t IDVerbete);

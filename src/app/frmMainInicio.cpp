@@ -1,6 +1,7 @@
 // Start-up and shutdown of the main window.
 #include "frmMain.h"
 
+#include "AvisosInicio.h"
 #include "CBrowser.h"
 #include "CBuscasAnteriores.h"
 #include "CEscolheLetra.h"
@@ -13,34 +14,13 @@
 #include "PainelBusca.h"
 #include "ProcJanela.h"
 #include "ProgramPaths.h"
-#include "ResgateNota.h"
 #include "ResourceImages.h"
 #include "ResourceStrings.h"
 #include "TabelaConfiguracoes.h"
 #include "TipAbreviatura.h"
 #include "WritableFolders.h"
 
-#include <limits>
-
 namespace cfg = TabelaConfiguracoes;
-
-namespace {
-
-constexpr int kMensagemNotaResgatada = 920;
-constexpr int kMensagemPastaDeOutro = 921;
-constexpr int kMensagemSemTrava = 922;
-
-// The abbreviation tip's tick limit: "TempoTip" read strictly as a whole
-// 16-bit number; any other text gives the default.
-std::int16_t leLimiteTip(CConfig& config) {
-  const auto inteiro = [](const QString& texto) {
-    return num::strictWhole(texto, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
-  };
-  const QString padrao = cfg::padrao(cfg::TempoTip);
-  return static_cast<std::int16_t>(inteiro(config.LeReg(cfg::nome(cfg::TempoTip), padrao)).value_or(*inteiro(padrao)));
-}
-
-}  // namespace
 
 IMiniVocabraDB& frmMain::Pesquisa() {
   if (!m_pesquisa) m_pesquisa = m_servicos.criaPesquisa();
@@ -49,7 +29,7 @@ IMiniVocabraDB& frmMain::Pesquisa() {
 
 bool frmMain::Form_Load() {
   if (m_servicos.instancia.anotherIsRunning()) return false;
-  avisaTrava();
+  AvisosInicio::trava(m_servicos.instancia.problem(), m_dialogos);
 
   m_layout->defineFundo(res::LoadResPicture(QStringLiteral("FUNDO_MINI")));
 
@@ -75,7 +55,7 @@ bool frmMain::Form_Load() {
   m_Notas->Inicializa(txtNota, m_pastaNotas, txtAnotacoes, &lblDonoNota);
 
   restauraSituacao();
-  m_tipAbreviatura->defineLimite(leLimiteTip(config));
+  m_tipAbreviatura->defineLimite(config.LeReg(cfg::nome(cfg::TempoTip), cfg::padrao(cfg::TempoTip)));
   aplicaCoresMarca();
   m_Buscas->RestauraHistorico(config);
   aplicaFonteLista();
@@ -86,18 +66,6 @@ bool frmMain::Form_Load() {
   m_chrome->DesmarcarBotoes(nullptr);
   m_carregada = true;
   return true;
-}
-
-// A start that could not take the single-instance lock goes on, and says
-// why: nothing else would tell the user that a second start is no longer
-// stopped.
-void frmMain::avisaTrava() {
-  using Tipo = ISingleInstance::Problem::Kind;
-  const ISingleInstance::Problem problema = m_servicos.instancia.problem();
-  if (problema.kind == Tipo::None) return;
-  const int mensagem = problema.kind == Tipo::FolderNotOwn ? kMensagemPastaDeOutro : kMensagemSemTrava;
-  m_dialogos.MsgBox(LoadResString(mensagem).replace(QStringLiteral("%1"), problema.path), dlg::vbExclamation,
-                    LoadResString(100));
 }
 
 void frmMain::DefineDirNotas() {
@@ -145,15 +113,8 @@ void frmMain::Form_Activate() {
   // The stored folder's notes. One gone missing (a drive not mounted) is
   // told, not made anew where the drive would go, and read once it is back.
   m_Notas->LeArquivo();
-  avisaNotasResgatadas();
+  AvisosInicio::notasResgatadas(m_dialogos);
   m_PrimeiraAtivacao = false;
-}
-
-void frmMain::avisaNotasResgatadas() {
-  for (const QString& arquivo : ResgateNota::aAvisar()) {
-    m_dialogos.MsgBox(LoadResString(kMensagemNotaResgatada).replace(QStringLiteral("%1"), arquivo),
-                      dlg::vbExclamation, LoadResString(100));
-  }
 }
 
 void frmMain::TrataMouseMove() {

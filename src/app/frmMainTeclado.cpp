@@ -18,12 +18,10 @@
 
 namespace {
 
-constexpr int kShift = 1;
 constexpr int kCtrl = 2;
 constexpr int kAlt = 4;
 constexpr int kLetraA = 65;
 constexpr int kLetraU = 85;
-constexpr int kLetraZ = 90;
 
 bool ehTeclaLista(int KeyCode) {
   return KeyCode == vk::PageUp || KeyCode == vk::PageDown || KeyCode == vk::Up || KeyCode == vk::Down;
@@ -72,21 +70,6 @@ std::unique_ptr<FocoJanela> frmMain::criaFoco() {
       [this](bool primeira) { m_Buscas->EntraFoco(primeira); }});
 }
 
-// A letter typed where the search field is not: the field takes it, in the
-// case Caps Lock and Shift give; a key above the letters empties the field.
-void frmMain::digitaEmCampo(QLineEdit& campo, int KeyCode, int Shift) {
-  if (KeyCode < kLetraA) return;
-  if (KeyCode <= kLetraZ) {
-    const bool maiuscula = m_servicos.tela.capsLock() != (Shift == kShift);
-    const QChar letra(static_cast<char16_t>(KeyCode));
-    campo.setText(maiuscula ? QString(letra) : QString(letra.toLower()));
-    campo.setCursorPosition(1);
-  } else {
-    campo.clear();
-  }
-  campo.setFocus();
-}
-
 void frmMain::Form_KeyDown(int& KeyCode, int Shift) {
   QWidget* ativo = QApplication::focusWidget();
   if (ativo == &txtNota) return;
@@ -113,22 +96,9 @@ void frmMain::Form_KeyDown(int& KeyCode, int Shift) {
   }
   // Keys with Ctrl or Alt held are commands, not typing: Ctrl+C and Ctrl+A
   // stay with the page view.
-  if ((Shift & (kCtrl | kAlt)) == 0) redirecionaTecla(ativo, KeyCode, Shift);
+  if ((Shift & (kCtrl | kAlt)) == 0)
+    m_painelBusca->recebeDigitacao(ativo, KeyCode, Shift, m_executorBusca->VerificaBusca(), m_servicos.tela.capsLock());
   if (ehTeclaLista(KeyCode)) (PicLista.isVisible() ? *lista : *lista2).TrataTecla(static_cast<std::int16_t>(KeyCode));
-}
-
-// A typing key pressed away from the search field goes to it (or to the
-// first of the pair of fields while the pair is in use).
-void frmMain::redirecionaTecla(const QWidget* ativo, int& KeyCode, int Shift) {
-  PainelBusca& p = *m_painelBusca;
-  const bool parCampos = p.parCampos();
-  if (ativo != &p.txtEntrada && (m_executorBusca->VerificaBusca() || !parCampos)) {
-    digitaEmCampo(p.txtEntrada, KeyCode, Shift);
-    if (KeyCode >= kLetraA) KeyCode = 0;  // the key was the field's, not the list's
-  } else if (ativo != &p.txtEntrada1 && ativo != &p.txtEntrada2 && !m_executorBusca->VerificaBusca() && parCampos) {
-    digitaEmCampo(p.txtEntrada1, KeyCode, Shift);
-    if (KeyCode >= kLetraA) KeyCode = 0;
-  }
 }
 
 void frmMain::Form_KeyUp(int& KeyCode, int& Shift) {

@@ -128,4 +128,46 @@ TEST_F(PainelBuscaTest, SpaceAndEnterOpenAndCloseThePanel) {
   EXPECT_TRUE(painel.imgAvancada.hasFocus());
 }
 
+// A typing key pressed away from its field goes to the field: the single
+// one, or the first of the pair while the pair is in use and the plain
+// search does not run. A letter takes the case Caps Lock and Shift give, a
+// key above the letters empties the field, and the key is the field's.
+struct Digitacao {
+  const char* caso;
+  bool par, buscaSimples, capsLock;
+  int tecla, shift;
+  const char* naEntrada;   // the single field's text after it
+  const char* naEntrada1;  // the first of the pair's
+  bool tomada;             // the key became 0
+};
+
+TEST_F(PainelBuscaTest, ATypingKeyAwayFromItsFieldGoesToIt) {
+  const Digitacao casos[] = {
+      {"a letter", false, true, false, 'C', 0, "c", "", true},
+      {"with Shift", false, true, false, 'C', 1, "C", "", true},
+      {"with Caps Lock", false, true, true, 'C', 0, "C", "", true},
+      {"with both", false, true, true, 'C', 1, "c", "", true},
+      {"above the letters", false, true, false, 0xBA, 0, "", "", true},
+      {"below the letters", false, true, false, vk::Down, 0, "velho", "", false},
+      {"the pair in use", true, false, false, 'D', 0, "velho", "d", true},
+      {"the pair with the plain search", true, true, false, 'D', 0, "d", "", true},
+  };
+  janela.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+  for (const Digitacao& c : casos) {
+    if (painel.parCampos() != c.par) manejaPainel::marcaOpcoes(painel, {0, 1});
+    painel.txtEntrada.setText(QStringLiteral("velho"));
+    painel.txtEntrada1.clear();
+    int tecla = c.tecla;
+    painel.recebeDigitacao(&painel.btBuscar, tecla, c.shift, c.buscaSimples, c.capsLock);
+    EXPECT_EQ(painel.txtEntrada.text(), QString::fromLatin1(c.naEntrada)) << c.caso;
+    EXPECT_EQ(painel.txtEntrada1.text(), QString::fromLatin1(c.naEntrada1)) << c.caso;
+    EXPECT_EQ(tecla == 0, c.tomada) << c.caso;
+  }
+  // In its own field the key is the field's to handle.
+  int tecla = 'C';
+  painel.recebeDigitacao(&painel.txtEntrada1, tecla, 0, false, false);
+  EXPECT_EQ(tecla, 'C');
+}
+
 }  // namespace

@@ -38,13 +38,15 @@ TEST_F(TipAbreviaturaTest, ShowsOneMeaningALine7PixelsBelowThePointer) {
   EXPECT_TRUE(tip.tmrTip.Enabled());
 }
 
-// It closes at the tick after the limit, and each showing counts anew.
+// It closes at the tick after the limit, and each showing counts anew; the
+// setting is taken to the nearest whole number, and one that is no number
+// or lies outside 16 bits gives the default.
 TEST_F(TipAbreviaturaTest, ClosesAtTheTickAfterItsLimit) {
-  for (const std::int16_t limite : {0, 2, 6}) {
-    tip.defineLimite(limite);
+  for (const auto& [tempoTip, limite] : {std::pair{"0", 0}, {"2", 2}, {"6", 6}, {"2.5", 2}, {"dois", 6}, {"70000", 6}, {"", 6}}) {
+    tip.defineLimite(QString::fromLatin1(tempoTip));
     tip.mostra(QStringLiteral("adjetivo#"));
     tiques(limite);
-    EXPECT_TRUE(tip.picTipAbrev.isVisible()) << limite;
+    EXPECT_TRUE(tip.picTipAbrev.isVisible()) << tempoTip;
     tiques(1);
     EXPECT_FALSE(tip.picTipAbrev.isVisible()) << limite;
     EXPECT_FALSE(tip.tmrTip.Enabled()) << limite;

@@ -17,10 +17,6 @@ namespace {
 constexpr int kTopoAvancado = 180;
 constexpr int kTopoFiltros = 285;
 constexpr int kTopoFechado = 100;
-// Typing keys: the letters' virtual-key codes, and Shift's state bit.
-constexpr int kLetraA = 65;
-constexpr int kLetraZ = 90;
-constexpr int kShift = 1;
 const QColor kCorPainel(223, 230, 242);
 
 struct Filtro {
@@ -253,9 +249,9 @@ void PainelBusca::recebeDigitacao(const QWidget* ativo, int& KeyCode, int Shift,
   } else if (ativo != &txtEntrada1 && ativo != &txtEntrada2 && !buscaSimples && parCampos()) {
     campo = &txtEntrada1;
   }
-  if (campo == nullptr || KeyCode < kLetraA) return;
-  if (KeyCode <= kLetraZ) {
-    const bool maiuscula = capsLock != (Shift == kShift);
+  if (campo == nullptr || KeyCode < vk::LetterA) return;
+  if (KeyCode <= vk::LetterZ) {
+    const bool maiuscula = capsLock != (Shift == vk::ShiftBit);
     const QChar letra(static_cast<char16_t>(KeyCode));
     campo->setText(maiuscula ? QString(letra) : QString(letra.toLower()));
     campo->setCursorPosition(1);

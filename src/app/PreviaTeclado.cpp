@@ -8,13 +8,11 @@
 
 namespace {
 
-constexpr int kAlt = 4;
-
 // Alt with a letter or another typing key is a command (Alt+A and Alt+U
 // open the menus on their release): it types nothing into the focused
 // control.
 bool altDigita(const QKeyEvent& tecla, int Shift) {
-  return (Shift & kAlt) != 0 && !tecla.text().isEmpty() && tecla.text().at(0).isPrint();
+  return (Shift & vk::AltBit) != 0 && !tecla.text().isEmpty() && tecla.text().at(0).isPrint();
 }
 
 // Tab (forwards) or Shift+Tab (backwards), without Ctrl or Alt.

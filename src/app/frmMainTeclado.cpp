@@ -18,11 +18,6 @@
 
 namespace {
 
-constexpr int kCtrl = 2;
-constexpr int kAlt = 4;
-constexpr int kLetraA = 65;
-constexpr int kLetraU = 85;
-
 bool ehTeclaLista(int KeyCode) {
   return KeyCode == vk::PageUp || KeyCode == vk::PageDown || KeyCode == vk::Up || KeyCode == vk::Down;
 }
@@ -96,19 +91,19 @@ void frmMain::Form_KeyDown(int& KeyCode, int Shift) {
   }
   // Keys with Ctrl or Alt held are commands, not typing: Ctrl+C and Ctrl+A
   // stay with the page view.
-  if ((Shift & (kCtrl | kAlt)) == 0)
+  if ((Shift & (vk::CtrlBit | vk::AltBit)) == 0)
     m_painelBusca->recebeDigitacao(ativo, KeyCode, Shift, m_executorBusca->VerificaBusca(), m_servicos.tela.capsLock());
   if (ehTeclaLista(KeyCode)) (PicLista.isVisible() ? *lista : *lista2).TrataTecla(static_cast<std::int16_t>(KeyCode));
 }
 
 void frmMain::Form_KeyUp(int& KeyCode, int& Shift) {
-  if (Shift == kAlt && KeyCode == kLetraA) {
+  if (Shift == vk::AltBit && KeyCode == vk::LetterA) {
     imgArquivo_MouseUp();
     KeyCode = 0;
     Shift = 0;
     return;
   }
-  if (Shift == kAlt && KeyCode == kLetraU) {
+  if (Shift == vk::AltBit && KeyCode == vk::LetterU) {
     imgAjuda_MouseUp();
     KeyCode = 0;
     return;

@@ -18,7 +18,15 @@ inline constexpr int Left = 37;
 inline constexpr int Up = 38;
 inline constexpr int Right = 39;
 inline constexpr int Down = 40;
+inline constexpr int LetterA = 65;
+inline constexpr int LetterU = 85;
+inline constexpr int LetterZ = 90;
 inline constexpr int F5 = 116;
+
+// The shift state's bits.
+inline constexpr int ShiftBit = 1;
+inline constexpr int CtrlBit = 2;
+inline constexpr int AltBit = 4;
 
 // The code of the key pressed or released, by the key and not by the
 // character it types with Shift held (Shift+1 is 49, with shift state 1). A
@@ -31,8 +39,7 @@ int shiftState(const QKeyEvent& event);
 
 // Space and Enter, without Ctrl or Alt: the keys that press a button.
 constexpr bool ehTeclaBotao(int KeyCode, int Shift) {
-  constexpr int ctrlOuAlt = 2 | 4;
-  return (KeyCode == Space || KeyCode == Enter) && (Shift & ctrlOuAlt) == 0;
+  return (KeyCode == Space || KeyCode == Enter) && (Shift & (CtrlBit | AltBit)) == 0;
 }
 
 }  // namespace vk

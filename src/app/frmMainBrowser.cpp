@@ -5,6 +5,7 @@
 #include "CHistorico.h"
 #include "CList.h"
 #include "ExecutorBusca.h"
+#include "GuardedPage.h"
 #include "MontaTextoVersao.h"
 #include "Numbers.h"
 #include "ResourceStrings.h"
@@ -16,6 +17,7 @@ namespace cfg = TabelaConfiguracoes;
 namespace {
 
 constexpr int kSemNavegador = 910;  // resource string: no web browser took the address
+constexpr int kArquivoRecusado = 924;  // a file the pages use is not a regular file
 
 }  // namespace
 
@@ -34,6 +36,9 @@ void frmMain::ligaBrowser() {
   connect(m_browser.get(), &CBrowser::Historico, this, &frmMain::m_browser_Historico);
   connect(m_browser.get(), &CBrowser::HistPagina, this, &frmMain::m_browser_HistPagina);
   connect(&tmrComandoBrowser, &VbTimer::Timer, this, &frmMain::tmrComandoBrowser_Timer);
+  connect(refusedPageFiles(), &RefusedPageFiles::Refused, this, [this](const QString& arquivo) {
+    m_dialogos.MsgBox(LoadResString(kArquivoRecusado).arg(arquivo), dlg::vbExclamation, LoadResString(100));
+  });
 }
 
 void frmMain::iniciaBrowser() {

@@ -3,7 +3,6 @@
 #include "DLLMiniVocabraDB.h"
 #include "EncerramentoOrdenado.h"
 #include "Fonts.h"
-#include "GuardedPage.h"
 #include "MedidorInicio.h"
 #include "PageEngine.h"
 #include "WebView.h"
@@ -93,10 +92,6 @@ int Main(int argc, char** argv) {
                           linhaComando(app.arguments()), [&splash] { splash.hide(); }, {},
                           &areaTransferencia});
   dialogos.setParent(&janela);
-  // A file the pages use that is not a regular file (a pipe) is named.
-  QObject::connect(refusedPageFiles(), &RefusedPageFiles::Refused, &janela, [&dialogos](const QString& arquivo) {
-    dialogos.MsgBox(LoadResString(924).arg(arquivo), dlg::vbExclamation, LoadResString(100));
-  });
   if (!janela.Form_Load()) {
     if (instancia.anotherIsRunning()) mostraOutraInstancia(splash, pedidos);
     return 0;

@@ -1,5 +1,6 @@
 #include "FailingFileWriter.h"
 #include "FileWriter.h"
+#include "GuardedPage.h"
 #include "JanelaTeste.h"
 #include "MockMiniVocabraDB.h"
 
@@ -154,6 +155,22 @@ TEST_F(frmMainInicio, AtTheSessionsEndAFailedSaveShowsNoBox) {
   EXPECT_FALSE(w->isVisible());
   EXPECT_GE(gravador.failures(), 1);
   EXPECT_TRUE(dialogs.prompts().isEmpty()) << qPrintable(dialogs.prompts().join(u'\n'));
+}
+
+// A file the pages use that is not a regular file is named through the
+// window: above the splash, and never once the session has ended.
+TEST_F(frmMainInicio, AFileThePagesCouldNotUseIsNamedAboveTheSplashUntilTheSessionEnds) {
+  auto w = janela();
+  splashEscondido = false;
+  emit refusedPageFiles()->Refused(QStringLiteral("/casa/css/estilo1.css"));
+  ASSERT_EQ(dialogs.prompts().size(), 1);
+  EXPECT_TRUE(dialogs.prompts()[0].startsWith(QStringLiteral("O arquivo /casa/css/estilo1.css, usado pelas páginas")))
+      << qPrintable(dialogs.prompts()[0]);
+  EXPECT_TRUE(splashEscondido);
+  ASSERT_TRUE(w->Form_Load());
+  w->FechaFimDeSessao();
+  emit refusedPageFiles()->Refused(QStringLiteral("/casa/css/estilo2.css"));
+  EXPECT_EQ(dialogs.prompts().size(), 1);
 }
 
 // A settings file that could not be read at start is kept unchanged for the

@@ -1,5 +1,6 @@
 #include "ChromeJanela.h"
 
+#include "DragThreshold.h"
 #include "PopupMenu.h"
 #include "ResourceImages.h"
 #include "ResourceStrings.h"
@@ -72,12 +73,16 @@ void ChromeJanela::liga() {
   ligaBotao(imgAjuda, &ChromeJanela::imgAjuda_MouseUp);
   connect(&imgMax, &VbControl::MouseDown, this, [this] { imgMax.loadPicture(bitmapMaximizar()); });
   for (int i = 0; i < 3; ++i) ligaVisual(i);
-  // Only a window in the normal state is moved by its title area.
-  connect(&imgMove, &VbControl::MouseDown, this, [this] {
+  // The window system moves or resizes the window once a press has become
+  // a drag, so that clicks (the double-click too) stay the window's own; it
+  // takes the window from where the pointer is then, the drag distance on
+  // from the press. Only a window in the normal state is moved by its title
+  // area.
+  connect(new DragThreshold(imgMove), &DragThreshold::dragged, this, [this] {
     if (!m_dep.maximizada()) m_dep.arrasto->startMove(m_dep.janela);
   });
   connect(&imgMove, &VbControl::DblClick, this, &ChromeJanela::imgMove_DblClick);
-  connect(&ImgResize, &VbControl::MouseDown, this,
+  connect(new DragThreshold(ImgResize), &DragThreshold::dragged, this,
           [this] { m_dep.arrasto->startResize(m_dep.janela, Qt::BottomEdge | Qt::RightEdge); });
 }
 

@@ -60,8 +60,8 @@ class ChromeJanela final : public QObject {
   // clears the skins (the maximise button's press shows its state's normal
   // picture instead; the menu buttons' and the model buttons' do nothing),
   // a release inside it raises its signal, and so do Space and Enter while
-  // it has the focus. A press on the title area moves a window that is not
-  // maximised, a double-click on it raises imgMove_DblClick, and a press on
+  // it has the focus. A drag on the title area moves a window that is not
+  // maximised, a double-click on it raises imgMove_DblClick, and a drag on
   // the grip resizes the window from its bottom-right corner.
   void liga();
 

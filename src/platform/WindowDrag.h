@@ -3,8 +3,8 @@
 #include <QWidget>
 
 // Hands the mouse to the window system's own move or resize loop, as a
-// press on a borderless window's drag area or grip must. Called from the
-// press handler, while the button is held.
+// drag on a borderless window's title area or grip must. Called while the
+// button is held.
 class IWindowDrag {
  public:
   virtual ~IWindowDrag() = default;

@@ -145,7 +145,7 @@ TEST_F(ChromeJanelaTest, SpaceAndEnterPressTheButtonWithTheFocusUnlessCtrlOrAltI
 // The title area moves only a window in the normal state; the grip resizes
 // it in any.
 TEST_F(ChromeJanelaTest, AMaximisedWindowShowsRestoreIsNotMovedAndIsResizedFromTheGrip) {
-  press(chrome.imgMove);
+  arrasta(chrome.imgMove);
   EXPECT_EQ(arrasto->movimentos, 1);
 
   maximizada = true;
@@ -157,9 +157,9 @@ TEST_F(ChromeJanelaTest, AMaximisedWindowShowsRestoreIsNotMovedAndIsResizedFromT
   EXPECT_EQ(chrome.imgMax.PictureName(), QStringLiteral("BTNRESTAURAR"));
   EXPECT_EQ(chrome.imgMax.Tag, QStringLiteral("selecionado"));
 
-  press(chrome.imgMove);
+  arrasta(chrome.imgMove);
   EXPECT_EQ(arrasto->movimentos, 1);
-  press(chrome.ImgResize);
+  arrasta(chrome.ImgResize);
   ASSERT_EQ(arrasto->redimensionamentos.size(), 1u);
   EXPECT_EQ(arrasto->redimensionamentos[0], Qt::BottomEdge | Qt::RightEdge);
 }

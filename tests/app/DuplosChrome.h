@@ -3,6 +3,10 @@
 #include "PopupMenu.h"
 #include "WindowDrag.h"
 
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
+
 #include <functional>
 #include <utility>
 #include <vector>
@@ -21,6 +25,17 @@ class ArrastoGravado final : public IWindowDrag {
     return true;
   }
 };
+
+// A press on `controle` that the pointer, the button held, takes the
+// desktop's drag distance away.
+inline void arrasta(QWidget& controle) {
+  const QPointF prensa(2, 2);
+  const QPointF longe = prensa + QPointF(QApplication::startDragDistance(), 0);
+  QMouseEvent e(QEvent::MouseButtonPress, prensa, controle.mapToGlobal(prensa), Qt::LeftButton, Qt::LeftButton, {});
+  QCoreApplication::sendEvent(&controle, &e);
+  QMouseEvent m(QEvent::MouseMove, longe, controle.mapToGlobal(longe), Qt::NoButton, Qt::LeftButton, {});
+  QCoreApplication::sendEvent(&controle, &m);
+}
 
 // Records each popup and runs `escolha` while the menu is "open".
 class MenuGravado final : public IPopupMenu {

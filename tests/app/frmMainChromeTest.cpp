@@ -40,11 +40,6 @@ class frmMainChrome : public JanelaTeste {
     QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), controle->mapToGlobal(QPointF(2, 2)), Qt::NoButton, botoes, {});
     QCoreApplication::sendEvent(controle, &e);
   }
-  static void press(QWidget* controle) {
-    QMouseEvent e(QEvent::MouseButtonPress, QPointF(2, 2), controle->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
-                  Qt::LeftButton, {});
-    QCoreApplication::sendEvent(controle, &e);
-  }
   static double larguraTwips(const ImageControl* c) { return c->toScaleX(c->width()); }
 
   FakeClipboard areaTransferencia;
@@ -93,14 +88,14 @@ TEST_F(frmMainChrome, MaximisingSwapsTheButtonAndHidesTheGrip) {
   EXPECT_EQ(t.config.EstadoJanela, CConfig::Maximizada);
   EXPECT_EQ(t.chrome.imgMax.PictureName(), QStringLiteral("BTNRESTAURAR"));
   EXPECT_TRUE(t.chrome.ImgResize.isHidden());
-  press(&t.chrome.imgMove);
+  arrasta(t.chrome.imgMove);
   EXPECT_EQ(arrasto->movimentos, 0);  // a maximised window is not dragged
 
   emit t.chrome.imgMax.MouseUp(1, 0, 0, 0);
   EXPECT_EQ(t.config.EstadoJanela, CConfig::Normal);
   EXPECT_EQ(t.chrome.imgMax.PictureName(), QStringLiteral("BTNMAXIMIZAR"));
   EXPECT_FALSE(t.chrome.ImgResize.isHidden());
-  press(&t.chrome.imgMove);
+  arrasta(t.chrome.imgMove);
   EXPECT_EQ(arrasto->movimentos, 1);
 }
 

@@ -1,6 +1,7 @@
 #include "ClienteX.h"
 #include "FakeMiniVocabraDB.h"
 #include "JanelaTeste.h"
+#include "ServidorX.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -166,6 +167,27 @@ TEST_F(JanelaNoDesktop, TheTitleBarDragsAndADoubleClickMaximisesAndRestores) {
   ASSERT_TRUE(QTest::qWaitFor([this] { return t->config.EstadoJanela == CConfig::Normal; }, 20000));
   EXPECT_TRUE(QTest::qWaitFor([&] { return janela->geometry() == normal; }, 20000));
   EXPECT_EQ(t->chrome.imgMax.PictureName(), QStringLiteral("BTNMAXIMIZAR"));
+}
+
+// A double-click on the title bar while the window manager is slow to
+// answer still reaches the window: the first click leaves no move the
+// manager would begin late and end with the second click.
+TEST_F(JanelaNoDesktop, ADoubleClickOnTheTitleBarMaximisesWhileTheManagerIsSlow) {
+  const QPoint ponto = t->chrome.imgMove.mapToGlobal(QPoint(100, 8));
+  QSignalSpy prensa(&t->chrome.imgMove, &VbControl::MouseDown);
+  QSignalSpy soltou(&t->chrome.imgMove, &VbControl::MouseUp);
+  QSignalSpy duplo(&t->chrome.imgMove, &VbControl::DblClick);
+  x.movePonteiro(ponto);
+  x.botao(true);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return prensa.count() == 1; }, 20000));
+  ServidorX::pausaGerente(true);
+  x.botao(false);
+  const bool ouviuSoltura = QTest::qWaitFor([&] { return soltou.count() == 1; }, 20000);
+  x.clica(ponto);
+  ServidorX::pausaGerente(false);
+  ASSERT_TRUE(ouviuSoltura);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !duplo.isEmpty(); }, 5000)) << soltou.count();
+  EXPECT_TRUE(QTest::qWaitFor([this] { return t->config.EstadoJanela == CConfig::Maximizada; }, 5000));
 }
 
 TEST_F(JanelaNoDesktop, AltAOpensTheFileMenuAndTypesNothing) {

@@ -21,6 +21,9 @@ namespace {
 
 constexpr int kPrazoMs = 15000;
 
+// The one manager of this test program, for pausaGerente.
+pid_t g_gerente = -1;
+
 pid_t executa(std::vector<QByteArray> argumentos, const posix_spawn_file_actions_t* acoes) {
   std::vector<char*> argv;
   for (QByteArray& a : argumentos) argv.push_back(a.data());
@@ -107,6 +110,7 @@ bool ServidorX::tenta(QString& erro) {
   qputenv("DISPLAY", ":" + numero);
 
   m_openbox = executa({"openbox", "--sm-disable"}, nullptr);
+  g_gerente = m_openbox;
   QElapsedTimer relogio;
   relogio.start();
   while (!gerenciadorAtivo()) {
@@ -115,6 +119,10 @@ bool ServidorX::tenta(QString& erro) {
     QThread::msleep(20);
   }
   return true;
+}
+
+void ServidorX::pausaGerente(bool pausado) {
+  if (g_gerente > 0) ::kill(g_gerente, pausado ? SIGSTOP : SIGCONT);
 }
 
 ServidorX::~ServidorX() {

@@ -17,6 +17,10 @@ class ServidorX final {
   // with `erro` saying why.
   bool inicia(QString& erro);
 
+  // Stops or resumes the window manager, as a loaded desktop makes it late:
+  // what the program asks of it waits meanwhile.
+  static void pausaGerente(bool pausado);
+
  private:
   bool tenta(QString& erro);
 

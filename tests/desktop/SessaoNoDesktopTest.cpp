@@ -44,10 +44,11 @@ class SessaoNoDesktop : public ::testing::Test {
   }
 
   // Drags `janela` by the point `pega` of its inside by about
-  // `deslocamento`, as the user drags the title area: the press hands the
-  // move to the window manager, which moves the window with the pointer
-  // until the release. The pointer is nudged by a pixel until the manager
-  // has taken over, so the window may land a pixel off.
+  // `deslocamento`, as the user drags the title area: a press that moves
+  // hands the move to the window manager, which moves the window with the
+  // pointer from there until the release. The pointer goes 20 pixels right
+  // and is nudged by one until the manager has taken over, so the window
+  // lands that far short, give or take a pixel.
   ::testing::AssertionResult arrasta(Window janela, QPoint pega, QPoint deslocamento) {
     const QPoint inicio = x.origem(janela);
     const QPoint ponto = inicio + pega;
@@ -56,12 +57,13 @@ class SessaoNoDesktop : public ::testing::Test {
     int passo = 0;
     const bool tomou = QTest::qWaitFor(
         [&] {
-          x.movePonteiro(ponto + QPoint(++passo % 2, 0));
+          x.movePonteiro(ponto + QPoint(20 + ++passo % 2, 0));
           return x.origem(janela) != inicio;
         },
         kPrazoMs);
     x.movePonteiro(ponto + deslocamento);
-    const auto chegou = [&] { return (x.origem(janela) - inicio - deslocamento).manhattanLength() <= 1; };
+    const QPoint alvo = inicio + deslocamento - QPoint(20, 0);
+    const auto chegou = [&] { return (x.origem(janela) - alvo).manhattanLength() <= 1; };
     const bool movida = tomou && QTest::qWaitFor(chegou, kPrazoMs);
     x.botao(false);
     if (movida) return ::testing::AssertionSuccess();

@@ -1,9 +1,12 @@
+#include "DragThreshold.h"
 #include "DrawingSurface.h"
 #include "ImageControl.h"
 #include "PictureBox.h"
 #include "ResourceImages.h"
 #include "VbTimer.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -108,6 +111,43 @@ TEST(PictureBox, ABoxResizedWhileHiddenDrawsAtItsNewSize) {
   box.resize(247, 38);  // hidden: Qt holds the resize event back
   EXPECT_EQ(box.surface().width(), 247);
   EXPECT_EQ(box.surface().height(), 38);
+}
+
+// A press becomes a drag once, when the pointer, the left button held, has
+// gone the drag distance; a click, a short wobble or a move without the
+// button is no drag.
+TEST(DragThreshold, APressBecomesADragOnlyPastTheDragDistanceWithTheButtonHeld) {
+  QWidget alvo;
+  DragThreshold limiar(alvo);
+  QSignalSpy arrastou(&limiar, &DragThreshold::dragged);
+  const int d = QApplication::startDragDistance();
+  const auto envia = [&](QEvent::Type tipo, int x, Qt::MouseButtons botoes) {
+    const Qt::MouseButton botao = tipo == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(tipo, QPointF(x, 5), QPointF(x, 5), botao, botoes, {});
+    QCoreApplication::sendEvent(&alvo, &e);
+  };
+  struct Passo {
+    QEvent::Type tipo;
+    int x;
+    Qt::MouseButtons botoes;
+    int arrastos;  // the drags told so far
+  };
+  const std::vector<Passo> passos = {
+      {QEvent::MouseButtonPress, 0, Qt::LeftButton, 0},
+      {QEvent::MouseMove, d - 1, Qt::LeftButton, 0},   // a wobble
+      {QEvent::MouseButtonRelease, d - 1, Qt::NoButton, 0},
+      {QEvent::MouseMove, 4 * d, Qt::NoButton, 0},     // no button held
+      {QEvent::MouseButtonPress, 0, Qt::LeftButton, 0},
+      {QEvent::MouseMove, d, Qt::LeftButton, 1},
+      {QEvent::MouseMove, 3 * d, Qt::LeftButton, 1},   // once per press
+      {QEvent::MouseButtonRelease, 3 * d, Qt::NoButton, 1},
+      {QEvent::MouseButtonDblClick, 0, Qt::LeftButton, 1},
+      {QEvent::MouseMove, -d, Qt::LeftButton, 2},
+  };
+  for (std::size_t i = 0; i < passos.size(); ++i) {
+    envia(passos[i].tipo, passos[i].x, passos[i].botoes);
+    EXPECT_EQ(arrastou.count(), passos[i].arrastos) << i;
+  }
 }
 
 TEST(ImageControl, LoadPictureKeepsTheSizeAndNamesWhatItShows) {

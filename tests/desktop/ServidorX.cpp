@@ -73,9 +73,11 @@ bool vivo(pid_t& pid) {
   return false;
 }
 
+// A process a test left stopped hears the signal once it goes on.
 void encerra(pid_t& pid) {
   if (pid <= 0) return;
   ::kill(pid, SIGTERM);
+  ::kill(pid, SIGCONT);
   ::waitpid(pid, nullptr, 0);
   pid = -1;
 }

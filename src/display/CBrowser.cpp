@@ -195,12 +195,7 @@ void CBrowser::AlteraModelo(std::int16_t codTipo) {
   m_CodModelo = codTipo;
   // The page on screen comes back: a list page as it was written, an entry
   // with its side box and highlighting. The last entry stays for copying.
-  if (m_EhLista) {
-    m_Estado = Estado::CarregandoModelo;
-    m_Navegador.Navigate(paths::appPath() + m_ArquivoModelo);
-  } else {
-    CarregaModelo(m_HTML);
-  }
+  CarregaModelo(m_HTML);
 }
 
 void CBrowser::setUsandoBotoes(std::int16_t Valor) { m_BotaoVisual = Valor; }

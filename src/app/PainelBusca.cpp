@@ -251,7 +251,7 @@ void PainelBusca::recebeDigitacao(const QWidget* ativo, int& KeyCode, int Shift,
   }
   if (campo == nullptr || KeyCode < vk::LetterA) return;
   if (KeyCode <= vk::LetterZ) {
-    const bool maiuscula = capsLock != (Shift == vk::ShiftBit);
+    const bool maiuscula = capsLock != (Shift == vb::vbShiftMask);
     const QChar letra(static_cast<char16_t>(KeyCode));
     campo->setText(maiuscula ? QString(letra) : QString(letra.toLower()));
     campo->setCursorPosition(1);

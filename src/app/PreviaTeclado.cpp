@@ -12,7 +12,7 @@ namespace {
 // open the menus on their release): it types nothing into the focused
 // control.
 bool altDigita(const QKeyEvent& tecla, int Shift) {
-  return (Shift & vk::AltBit) != 0 && !tecla.text().isEmpty() && tecla.text().at(0).isPrint();
+  return (Shift & vb::vbAltMask) != 0 && !tecla.text().isEmpty() && tecla.text().at(0).isPrint();
 }
 
 // Tab (forwards) or Shift+Tab (backwards), without Ctrl or Alt.

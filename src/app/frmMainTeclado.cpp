@@ -91,19 +91,19 @@ void frmMain::Form_KeyDown(int& KeyCode, int Shift) {
   }
   // Keys with Ctrl or Alt held are commands, not typing: Ctrl+C and Ctrl+A
   // stay with the page view.
-  if ((Shift & (vk::CtrlBit | vk::AltBit)) == 0)
+  if ((Shift & (vb::vbCtrlMask | vb::vbAltMask)) == 0)
     m_painelBusca->recebeDigitacao(ativo, KeyCode, Shift, m_executorBusca->VerificaBusca(), m_servicos.tela.capsLock());
   if (ehTeclaLista(KeyCode)) (PicLista.isVisible() ? *lista : *lista2).TrataTecla(static_cast<std::int16_t>(KeyCode));
 }
 
 void frmMain::Form_KeyUp(int& KeyCode, int& Shift) {
-  if (Shift == vk::AltBit && KeyCode == vk::LetterA) {
+  if (Shift == vb::vbAltMask && KeyCode == vk::LetterA) {
     imgArquivo_MouseUp();
     KeyCode = 0;
     Shift = 0;
     return;
   }
-  if (Shift == vk::AltBit && KeyCode == vk::LetterU) {
+  if (Shift == vb::vbAltMask && KeyCode == vk::LetterU) {
     imgAjuda_MouseUp();
     KeyCode = 0;
     return;

@@ -57,9 +57,6 @@ int keyCode(const QKeyEvent& event) {
   return key == 0 ? 0 : kOem;  // accented letters and other national keys
 }
 
-int shiftState(const QKeyEvent& event) {
-  const Qt::KeyboardModifiers m = event.modifiers();
-  return ((m & Qt::ShiftModifier) ? 1 : 0) | ((m & Qt::ControlModifier) ? 2 : 0) | ((m & Qt::AltModifier) ? 4 : 0);
-}
+int shiftState(const QKeyEvent& event) { return vb::shiftCode(event.modifiers()); }
 
 }  // namespace vk

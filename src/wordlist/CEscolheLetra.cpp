@@ -13,7 +13,6 @@ constexpr int kCelula = 19;
 constexpr int kColunas = 13;
 constexpr int kLargura = kCelula * kColunas;  // 247
 constexpr int kAltura = kCelula * 2;          // 38
-constexpr int kShift = 1;  // the shift state of Shift alone
 
 bool EhLetra(QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); }
 
@@ -99,7 +98,7 @@ void CEscolheLetra::m_PictureBox_GotFocus() {
 void CEscolheLetra::m_PictureBox_LostFocus() { LimparDestaque(); }
 
 void CEscolheLetra::m_PictureBox_KeyDown(int KeyCode, int Shift) {
-  if ((Shift & ~kShift) != 0 || !EhLetra(letraTeclado_)) return;
+  if ((Shift & ~vb::vbShiftMask) != 0 || !EhLetra(letraTeclado_)) return;
   const int atual = letraTeclado_.unicode();
   int nova = atual;
   switch (KeyCode) {

@@ -242,7 +242,8 @@ void PainelBusca::chkAvancada_Click(int Index) {
   txtEntrada2.setVisible(par);
 }
 
-void PainelBusca::recebeDigitacao(const QWidget* ativo, int& KeyCode, int Shift, bool buscaSimples, bool capsLock) {
+void PainelBusca::recebeDigitacao(const QWidget* ativo, int& KeyCode, int Shift, bool buscaSimples,
+                                  const std::function<bool()>& capsLock) {
   QLineEdit* campo = nullptr;
   if (ativo != &txtEntrada && (buscaSimples || !parCampos())) {
     campo = &txtEntrada;
@@ -251,7 +252,7 @@ void PainelBusca::recebeDigitacao(const QWidget* ativo, int& KeyCode, int Shift,
   }
   if (campo == nullptr || KeyCode < vk::LetterA) return;
   if (KeyCode <= vk::LetterZ) {
-    const bool maiuscula = capsLock != (Shift == vb::vbShiftMask);
+    const bool maiuscula = capsLock() != (Shift == vb::vbShiftMask);
     const QChar letra(static_cast<char16_t>(KeyCode));
     campo->setText(maiuscula ? QString(letra) : QString(letra.toLower()));
     campo->setCursorPosition(1);

@@ -87,11 +87,13 @@ class PainelBusca final {
   // while `ativo` has the focus, away from the field it belongs in: the
   // single field takes it while the plain search runs (`buscaSimples`) or
   // the pair is not in use, else the first of the pair. A letter replaces
-  // the field's text, in the case Caps Lock (`capsLock`) and Shift give; a
-  // key above the letters empties it; the field takes the focus, and
-  // `KeyCode` becomes 0 for either: the key was the field's. Any other key,
-  // or a key pressed in its own field, is left as it is.
-  void recebeDigitacao(const QWidget* ativo, int& KeyCode, int Shift, bool buscaSimples, bool capsLock);
+  // the field's text, in the case Caps Lock (`capsLock`, asked only then:
+  // it reads the keyboard's lights) and Shift give; a key above the letters
+  // empties it; the field takes the focus, and `KeyCode` becomes 0 for
+  // either: the key was the field's. Any other key, or a key pressed in its
+  // own field, is left as it is.
+  void recebeDigitacao(const QWidget* ativo, int& KeyCode, int Shift, bool buscaSimples,
+                       const std::function<bool()>& capsLock);
 
   // The codes of the ticked classes, in list order, each followed by ";";
   // "" while the filter is off or nothing is ticked.

@@ -92,7 +92,8 @@ void frmMain::Form_KeyDown(int& KeyCode, int Shift) {
   // Keys with Ctrl or Alt held are commands, not typing: Ctrl+C and Ctrl+A
   // stay with the page view.
   if ((Shift & (vb::vbCtrlMask | vb::vbAltMask)) == 0)
-    m_painelBusca->recebeDigitacao(ativo, KeyCode, Shift, m_executorBusca->VerificaBusca(), m_servicos.tela.capsLock());
+    m_painelBusca->recebeDigitacao(ativo, KeyCode, Shift, m_executorBusca->VerificaBusca(),
+                                   [this] { return m_servicos.tela.capsLock(); });
   if (ehTeclaLista(KeyCode)) (PicLista.isVisible() ? *lista : *lista2).TrataTecla(static_cast<std::int16_t>(KeyCode));
 }
 

@@ -159,14 +159,19 @@ TEST_F(PainelBuscaTest, ATypingKeyAwayFromItsFieldGoesToIt) {
     painel.txtEntrada.setText(QStringLiteral("velho"));
     painel.txtEntrada1.clear();
     int tecla = c.tecla;
-    painel.recebeDigitacao(&painel.btBuscar, tecla, c.shift, c.buscaSimples, c.capsLock);
+    int leituras = 0;  // of the keyboard's lights, only for a letter taken
+    painel.recebeDigitacao(&painel.btBuscar, tecla, c.shift, c.buscaSimples, [&] {
+      ++leituras;
+      return c.capsLock;
+    });
+    EXPECT_EQ(leituras, c.tomada && c.tecla <= 'Z' ? 1 : 0) << c.caso;
     EXPECT_EQ(painel.txtEntrada.text(), QString::fromLatin1(c.naEntrada)) << c.caso;
     EXPECT_EQ(painel.txtEntrada1.text(), QString::fromLatin1(c.naEntrada1)) << c.caso;
     EXPECT_EQ(tecla == 0, c.tomada) << c.caso;
   }
   // In its own field the key is the field's to handle.
   int tecla = 'C';
-  painel.recebeDigitacao(&painel.txtEntrada1, tecla, 0, false, false);
+  painel.recebeDigitacao(&painel.txtEntrada1, tecla, 0, false, [] { return false; });
   EXPECT_EQ(tecla, 'C');
 }
 

@@ -5,7 +5,6 @@
 #include "VirtualKeys.h"
 
 #include <QMenu>
-#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -26,19 +25,6 @@ class ChromeJanelaTest : public ::testing::Test {
     janela.resize(846, 638);
     chrome.liga();
   }
-
-  // A move of the pointer over `controle`, with `botoes` held.
-  static void move(QWidget& controle, Qt::MouseButtons botoes = Qt::NoButton) {
-    QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), controle.mapToGlobal(QPointF(2, 2)), Qt::NoButton, botoes, {});
-    QCoreApplication::sendEvent(&controle, &e);
-  }
-  static void press(QWidget& controle) {
-    QMouseEvent e(QEvent::MouseButtonPress, QPointF(2, 2), controle.mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
-                  Qt::LeftButton, {});
-    QCoreApplication::sendEvent(&controle, &e);
-  }
-  static double larguraTwips(const ImageControl& c) { return c.toScaleX(c.width()); }
-  static double alturaTwips(const ImageControl& c) { return c.toScaleY(c.height()); }
 
   QString nomeVisual(std::int16_t n) const {
     const std::int16_t marcado = sobVisual != 0 ? sobVisual : 1;

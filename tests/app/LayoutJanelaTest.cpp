@@ -22,13 +22,6 @@ const QColor kFundo(40, 60, 90);
 // Ink of text: dark and without the blue of the window's frame and grip.
 bool tintaDeTexto(QColor cor) { return qGray(cor.rgb()) < 160 && cor.blue() - cor.red() < 30; }
 
-bool temTinta(const QImage& imagem, const QRect& area) {
-  for (int y = area.top(); y <= area.bottom(); ++y)
-    for (int x = area.left(); x <= area.right(); ++x)
-      if (tintaDeTexto(imagem.pixelColor(x, y))) return true;
-  return false;
-}
-
 // The layout of a bare window holding plain controls at the window's
 // design places, a chrome, and a background of one colour.
 class LayoutJanelaTest : public ::testing::Test {
@@ -234,8 +227,8 @@ TEST_P(LayoutJanelaNoTamanho, TheMakersNameStaysClearOfTheGrip) {
   EXPECT_FALSE(nome.intersects(caixaNota));
 
   const QImage imagem = janela.grab().toImage();
-  EXPECT_TRUE(temTinta(imagem, nome));
-  EXPECT_FALSE(temTinta(imagem, grip));
+  EXPECT_TRUE(temTinta(imagem, nome, tintaDeTexto));
+  EXPECT_FALSE(temTinta(imagem, grip, tintaDeTexto));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QColor>
+#include <QImage>
+#include <QRect>
 #include <QSize>
 
 #include <gtest/gtest.h>
@@ -13,4 +16,12 @@ inline auto tamanhosMenorEGrande() { return ::testing::Values(QSize(640, 490), Q
 // A size's name in the list of tests: "640x490".
 inline std::string nomeTamanho(const ::testing::TestParamInfo<QSize>& info) {
   return std::to_string(info.param.width()) + 'x' + std::to_string(info.param.height());
+}
+
+// Whether any pixel of `area` is ink of the kind `tinta` tells.
+inline bool temTinta(const QImage& imagem, const QRect& area, bool (*tinta)(QColor)) {
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (tinta(imagem.pixelColor(x, y))) return true;
+  return false;
 }

@@ -1,10 +1,10 @@
 #include "TipAbreviatura.h"
 
+#include "DuplosChrome.h"
 #include "JanelaAtiva.h"
 #include "WindowScreen.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 
 namespace {
 
@@ -56,9 +56,7 @@ TEST_F(TipAbreviaturaTest, ClosesAtTheTickAfterItsLimit) {
 TEST_F(TipAbreviaturaTest, StaysOpenWhileThePointerMovesOverItAndClosesWithTheFocus) {
   tip.mostra(QStringLiteral("adjetivo#"));
   tiques(6);
-  QMouseEvent movimento(QEvent::MouseMove, QPointF(2, 2), tip.txtTipAbrev.mapToGlobal(QPointF(2, 2)), Qt::NoButton,
-                        Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(&tip.txtTipAbrev, &movimento);
+  move(tip.txtTipAbrev);
   tiques(6);
   EXPECT_TRUE(tip.picTipAbrev.isVisible());
   EXPECT_EQ(QApplication::focusWidget(), &tip.picTipAbrev);

@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -34,14 +33,6 @@ class frmMainChrome : public JanelaTeste {
     return w;
   }
 
-  // A move of the pointer over `controle` as the toolkit reports it: through
-  // the window procedure, then to the control's own handler.
-  static void move(QWidget* controle, Qt::MouseButtons botoes = Qt::NoButton) {
-    QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), controle->mapToGlobal(QPointF(2, 2)), Qt::NoButton, botoes, {});
-    QCoreApplication::sendEvent(controle, &e);
-  }
-  static double larguraTwips(const ImageControl* c) { return c->toScaleX(c->width()); }
-
   FakeClipboard areaTransferencia;
   // The settings dialogs run, and what the "user" does in each (nothing:
   // it stays open as if still being edited).
@@ -56,9 +47,9 @@ class frmMainChrome : public JanelaTeste {
 TEST_F(frmMainChrome, AMoveOverTheBareFormClearsTheHoverSkin) {
   auto w = janela();
   frmMainTeste t(*w);
-  move(&t.chrome.imgAjuda);
+  move(t.chrome.imgAjuda);
   ASSERT_EQ(t.chrome.imgAjuda.PictureName(), QStringLiteral("BTNAJUDASELECIONADO"));
-  move(w.get());
+  move(*w);
   EXPECT_EQ(t.chrome.imgAjuda.PictureName(), QStringLiteral("BTNAJUDA"));
   EXPECT_TRUE(t.chrome.imgAjuda.Tag.isEmpty());
 }
@@ -67,11 +58,11 @@ TEST_F(frmMainChrome, TheModelButtonUnderThePointerLooksSelectedUntilThePointerL
   auto w = janela();
   frmMainTeste t(*w);
   ASSERT_EQ(t.m_browser.getCodModelo(), 0);
-  move(&t.chrome.btVisual[1]);
+  move(t.chrome.btVisual[1]);
   EXPECT_EQ(t.chrome.btVisual[0].PictureName(), QStringLiteral("BTNVISUAL1"));
   EXPECT_EQ(t.chrome.btVisual[1].PictureName(), QStringLiteral("BTNVISUAL2SELECIONADO"));
   EXPECT_EQ(t.chrome.btVisual[2].PictureName(), QStringLiteral("BTNVISUAL3"));
-  move(w.get());
+  move(*w);
   EXPECT_EQ(t.chrome.btVisual[0].PictureName(), QStringLiteral("BTNVISUAL1SELECIONADO"));
   EXPECT_EQ(t.chrome.btVisual[1].PictureName(), QStringLiteral("BTNVISUAL2"));
 
@@ -102,7 +93,7 @@ TEST_F(frmMainChrome, MaximisingSwapsTheButtonAndHidesTheGrip) {
 TEST_F(frmMainChrome, TheHomeButtonShowsTheHomePageAndHidesTheEntryToolbar) {
   auto w = janela();
   frmMainTeste t(*w);
-  emit t.chrome.btCasa.MouseUp(1, 0, larguraTwips(&t.chrome.btCasa) + 1, 0);
+  emit t.chrome.btCasa.MouseUp(1, 0, larguraTwips(t.chrome.btCasa) + 1, 0);
   EXPECT_FALSE(t.chrome.imgNota.isHidden());
   emit t.chrome.btCasa.MouseUp(1, 0, 0, 0);
   EXPECT_TRUE(t.chrome.imgNota.isHidden());

@@ -13,14 +13,6 @@ using ::testing::SetArgReferee;
 
 namespace {
 
-// Whether any pixel of `area` is ink of the kind `tinta` tells.
-bool temTinta(const QImage& imagem, const QRect& area, bool (*tinta)(QColor)) {
-  for (int y = area.top(); y <= area.bottom(); ++y)
-    for (int x = area.left(); x <= area.right(); ++x)
-      if (tinta(imagem.pixelColor(x, y))) return true;
-  return false;
-}
-
 bool escuro(QColor cor) { return qGray(cor.rgb()) < 160; }
 
 // The main window at a given size with everything the chrome can show at

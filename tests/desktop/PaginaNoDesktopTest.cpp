@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 // Counts the menus that show, and keeps the last.
@@ -54,14 +56,10 @@ class PaginaNoDesktop : public ::testing::Test {
   void TearDown() override { qApp->removeEventFilter(&menus); }
 
   QVariant script(const char* js) { return RunScript(view.page(), QString::fromUtf8(js)); }
-  // The middle of element `id`, on the screen.
-  QPoint centro(const char* id) {
-    const QVariantList r = RunScript(view.page(), QStringLiteral("var r = document.getElementById('%1')"
-                                                                 ".getBoundingClientRect();"
-                                                                 "[r.left + r.width / 2, r.top + r.height / 2]")
-                                                      .arg(QString::fromUtf8(id)))
-                               .toList();
-    return r.size() == 2 ? view.mapToGlobal(QPoint(r[0].toInt(), r[1].toInt())) : QPoint();
+  // The middle of the element `selector` matches, on the screen.
+  QPoint centro(const char* selector) {
+    const std::optional<QPoint> c = ElementCentre(view.page(), QString::fromUtf8(selector));
+    return c ? view.mapToGlobal(*c) : QPoint();
   }
 
   TestFolders folders;
@@ -74,14 +72,14 @@ class PaginaNoDesktop : public ::testing::Test {
 // A right-click without a selection shows nothing; on a selection it shows
 // one item, Copy, which puts the selection on the clipboard.
 TEST_F(PaginaNoDesktop, ARightClickOffersToCopyTheSelectionAndNothingElse) {
-  x.clicaDireito(centro("link"));
+  x.clicaDireito(centro("#link"));
   ASSERT_TRUE(QTest::qWaitFor([this] { return script("window.pedidos").toInt() == 1; }, 20000));
 
   // The word selected by the page itself: two clicks that a loaded machine
   // spaces past the double-click time would select nothing.
   script("var r = document.createRange(); r.selectNodeContents(document.getElementById('palavra'));"
          "window.getSelection().removeAllRanges(); window.getSelection().addRange(r);");
-  const QPoint palavra = centro("palavra");
+  const QPoint palavra = centro("#palavra");
   ASSERT_TRUE(QTest::qWaitFor([this] { return script("window.getSelection().toString()").toString() == u"amarela"; }, 20000));
   x.clicaDireito(palavra);
   ASSERT_TRUE(QTest::qWaitFor([this] { return menus.vezes > 0; }, 20000));

@@ -349,22 +349,12 @@ TEST_F(SessaoNoDesktop, APipeInPlaceOfTheUsersStyleSheetIsNamedAndTheProgramStil
 
   x.clica(x.origem(principal) + QPoint(100, 83));  // the search box
   x.digita("abelha");
-  Window caixa = 0;
-  const bool avisou = QTest::qWaitFor(
-      [&] {
-        for (Window w : x.pilha()) {
-          if (x.titulo(w) == QStringLiteral("Dicionário Vocabra")) caixa = w;
-        }
-        return copia.state() == QProcess::NotRunning || (caixa != 0 && x.ativa() == caixa);
-      },
-      kPrazoMs);
-  EXPECT_TRUE(avisou && caixa != 0) << "no message named the pipe";
+  const Window caixa = esperaCaixa(copia);
+  EXPECT_NE(caixa, 0u) << "no message named the pipe";
   if (caixa != 0) x.teclas({XK_Return});
 
-  ASSERT_EQ(::kill(static_cast<pid_t>(copia.processId()), SIGTERM), 0);
-  ASSERT_TRUE(copia.waitForFinished(kPrazoMs)) << "the program did not end";
-  EXPECT_EQ(copia.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(copia.exitCode(), 0);
+  // Not fatal, so the pipe is still checked when the end goes wrong.
+  EXPECT_TRUE(terminaComSinal(copia));
   EXPECT_FALSE(fifo.precisouDesbloquear()) << "the program waited on the pipe";
 }
 

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -167,15 +168,10 @@ class CBrowserViewTest : public ::testing::Test {
 
   QStringList estilosErrados() { return script(kEstilosErrados).toStringList(); }
 
-  void clica(const char* id) {
-    const QVariantList centro =
-        script(QStringLiteral("var r = document.getElementById('%1').getBoundingClientRect();"
-                              "[r.left + r.width / 2, r.top + r.height / 2]")
-                   .arg(QString::fromUtf8(id)))
-            .toList();
-    ASSERT_EQ(centro.size(), 2);
-    QTest::mouseClick(view->focusProxy(), Qt::LeftButton, Qt::NoModifier,
-                      QPoint(centro[0].toInt(), centro[1].toInt()));
+  void clica(const char* selector) {
+    const std::optional<QPoint> centro = ElementCentre(view->page(), QString::fromUtf8(selector));
+    ASSERT_TRUE(centro) << selector;
+    QTest::mouseClick(view->focusProxy(), Qt::LeftButton, Qt::NoModifier, *centro);
   }
 
   TestFolders folders{true};
@@ -277,12 +273,12 @@ TEST_F(CBrowserViewTest, ThePartsOfAnEntryKeepASpaceBetweenThemInEveryModel) {
 TEST_F(CBrowserViewTest, ARealClickOnAnEntryLinkReachesTheHandlerAsWritten) {
   mostraEntrada();
   QSignalSpy comando(browser.get(), &CBrowser::ExecComando);
-  clica("lar");
+  clica("#lar");
   ASSERT_TRUE(comando.count() > 0 || comando.wait(20000));
   EXPECT_EQ(browser->getComandoBrowser(), CBrowser::kComandoVerbete);
   EXPECT_EQ(browser->getIdClicadoLista(), 1234);
 
-  clica("abrigo");
+  clica("#abrigo");
   ASSERT_TRUE(comando.count() > 1 || comando.wait(20000));
   EXPECT_EQ(browser->getComandoBrowser(), CBrowser::kComandoPalavra);
   EXPECT_EQ(browser->getPalavraClicada(), QStringLiteral("abrigo"));

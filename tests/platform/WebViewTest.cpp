@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -58,14 +59,10 @@ class WebViewTest : public ::testing::Test {
   }
 
   void click(const char* selector) {
-    const QVariantList rect =
-        RunScript(view->page(), QStringLiteral("var r = document.querySelector('%1').getBoundingClientRect();"
-                                               "[r.left + r.width / 2, r.top + r.height / 2]")
-                                    .arg(QString::fromUtf8(selector)))
-            .toList();
-    ASSERT_EQ(rect.size(), 2) << selector;
+    const std::optional<QPoint> centre = ElementCentre(view->page(), QString::fromUtf8(selector));
+    ASSERT_TRUE(centre) << selector;
     QWidget* target = view->focusProxy() ? view->focusProxy() : view.get();
-    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, QPoint(rect[0].toInt(), rect[1].toInt()));
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, *centre);
   }
 
   TestFolders folders;

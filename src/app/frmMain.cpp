@@ -18,7 +18,6 @@
 #include "PreviaTeclado.h"
 #include "ProcJanela.h"
 #include "ResourceImages.h"
-#include "ResourceStrings.h"
 #include "TipAbreviatura.h"
 #include "frmMenu.h"
 
@@ -26,7 +25,6 @@
 #include <QPainter>
 #include <QShowEvent>
 #include <QTimer>
-#include <QWindowStateChangeEvent>
 
 namespace {
 

@@ -7,10 +7,7 @@
 #include "CNotas.h"
 #include "ChromeJanela.h"
 #include "PainelBusca.h"
-#include "TabelaConfiguracoes.h"
 #include "frmMenu.h"
-
-namespace cfg = TabelaConfiguracoes;
 
 std::unique_ptr<frmMenu> frmMain::criaMenus() {
   return std::make_unique<frmMenu>(frmMenu::Dependencias{

@@ -8,7 +8,6 @@
 #include "CList.h"
 #include "CNotas.h"
 #include "ChromeJanela.h"
-#include "ExecutorBusca.h"
 #include "PainelBusca.h"
 #include "TipAbreviatura.h"
 #include "frmMain.h"
@@ -45,7 +44,6 @@ class frmMainTeste final {
 
   // The search panel and executor, the list tabs and the lists.
   PainelBusca& painelBusca = *janela.m_painelBusca;
-  ExecutorBusca& executorBusca = *janela.m_executorBusca;
   AbasLista& abasLista = *janela.m_abasLista;
   PictureBox* const PicLista = &janela.PicLista;
   PictureBox* const picLista2 = &janela.picLista2;
@@ -58,7 +56,6 @@ class frmMainTeste final {
   QPlainTextEdit* const txtNota = &janela.txtNota;
   QLabel* const txtAnotacoes = &janela.txtAnotacoes;
   QLabel* const lblDonoNota = &janela.lblDonoNota;
-  QWidget* const picNomeEmpresa = &janela.picNomeEmpresa;
   QLabel* const lblNomeEmpresa = &janela.lblNomeEmpresa;
 
   // The timers.

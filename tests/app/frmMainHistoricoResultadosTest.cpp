@@ -4,6 +4,7 @@
 
 #include "DLLMiniVocabraDB.h"
 #include "DadosDeTeste.h"
+#include "ExecutorBusca.h"
 #include "JanelaTeste.h"
 
 #include <QTest>

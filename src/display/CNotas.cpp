@@ -22,7 +22,7 @@ constexpr int kMensagemDiretorio = 503;
 constexpr int kMensagemArquivoRecusado = 880;
 constexpr int kMensagemPastaOcupada = 881;
 constexpr int kMensagemSemPasta = 882;
-constexpr int kMensagemPastaAusente = 894;
+constexpr int kMensagemPastaAusente = 894;  // a warning: the notes wait for the folder
 constexpr int kMensagemNotaSemPasta = 895;
 constexpr int kLegendaDono = 896;
 constexpr int kTitulo = 100;
@@ -73,7 +73,7 @@ bool CNotas::carregaMarcas() {
     case MarcasNotas::Carga::Lida:
       return true;
     case MarcasNotas::Carga::Ausente:
-      avisaPastaAusente();
+      mensagem(kMensagemPastaAusente, dlg::vbExclamation);
       return false;
     case MarcasNotas::Carga::Recusada:
       mensagemArquivo(kMensagemArquivoRecusado, pasta + QStringLiteral("/notas.dat"));
@@ -248,16 +248,10 @@ QString CNotas::pastaArquivos() const { return paths::toFileSystem(m_Diretorio);
 
 // The folder is named as the file system knows it, whatever separators the
 // setting was stored with.
-void CNotas::mensagem(int idTexto) { mensagemArquivo(idTexto, pastaArquivos()); }
+void CNotas::mensagem(int idTexto, dlg::MsgBoxStyle estilo) { mensagemArquivo(idTexto, pastaArquivos(), estilo); }
 
-void CNotas::mensagemArquivo(int idTexto, const QString& arquivo) {
-  m_dialogos.MsgBox(LoadResString(idTexto).replace(QStringLiteral("%1"), arquivo), dlg::vbCritical,
-                    LoadResString(kTitulo));
-}
-
-void CNotas::avisaPastaAusente() {
-  m_dialogos.MsgBox(LoadResString(kMensagemPastaAusente).replace(QStringLiteral("%1"), pastaArquivos()),
-                    dlg::vbExclamation, LoadResString(kTitulo));
+void CNotas::mensagemArquivo(int idTexto, const QString& arquivo, dlg::MsgBoxStyle estilo) {
+  m_dialogos.MsgBox(LoadResString(idTexto).replace(QStringLiteral("%1"), arquivo), estilo, LoadResString(kTitulo));
 }
 
 void CNotas::mensagemErro(const std::exception& erro, bool gravando) {
@@ -273,7 +267,7 @@ void CNotas::mensagemErro(const std::exception& erro, bool gravando) {
     if (gravando) {
       mensagem(kMensagemNotaSemPasta);
     } else {
-      avisaPastaAusente();
+      mensagem(kMensagemPastaAusente, dlg::vbExclamation);
     }
   } else {
     mensagem(kMensagemPastaOcupada);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Dialogs.h"
 #include "MarcasNotas.h"
 #include "TravaNotas.h"
 
@@ -14,10 +15,6 @@
 class QLabel;
 class QPlainTextEdit;
 class QWidget;
-
-namespace dlg {
-class IDialogs;
-}
 
 // One free-text note per dictionary entry, edited in the note box beside the
 // entry. The notes folder holds notas.dat (which entries have a note, so
@@ -119,10 +116,9 @@ class CNotas final : public QObject {
   void escondeCaixa();
   void indicaDono();
   QString pastaArquivos() const;
-  void mensagem(int idTexto);
-  void mensagemArquivo(int idTexto, const QString& arquivo);
-  // Message 894: the folder is not there; the notes wait for it.
-  void avisaPastaAusente();
+  // Message `idTexto` with the folder, or `arquivo`, in place of its %1.
+  void mensagem(int idTexto, dlg::MsgBoxStyle estilo = dlg::vbCritical);
+  void mensagemArquivo(int idTexto, const QString& arquivo, dlg::MsgBoxStyle estilo = dlg::vbCritical);
   // `gravando`: the error came from saving the note in the box, not from
   // showing one.
   void mensagemErro(const std::exception& erro, bool gravando);

@@ -13,13 +13,9 @@ constexpr char kShow[] = "show\n";
 constexpr int kWaitMs = 1000;  // for each step of one connection
 constexpr int kRetryMs = 50;   // between tries while the running copy starts
 
-}  // namespace
-
-namespace {
-
 QString socketPath(const QString& name) {
   const RuntimeFolder folder = runtimeFolder();
-  return folder.usable() ? folder.path + u'/' + name : QString();
+  return folder.usable() ? folder.file(name) : QString();
 }
 
 }  // namespace

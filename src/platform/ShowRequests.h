@@ -9,8 +9,8 @@
 class QLocalSocket;
 
 // How a copy of the program started while another runs reaches the running
-// one: a local socket beside the single-instance lock (runtimeFile). The
-// running copy listens; a later copy asks it to show its window, then ends.
+// one: a local socket beside the single-instance lock, in runtimeFolder().
+// The running copy listens; a later copy asks it to show its window, then ends.
 // Where the runtime folder is not the user's own (RuntimeFolder), neither
 // is done.
 class ShowRequests final : public QObject {

@@ -32,15 +32,13 @@ RuntimeFolder runtimeFolder() {
   return privateTemporaryFolder();
 }
 
-QString runtimeFile(const QString& name) { return runtimeFolder().path + u'/' + name; }
-
 LockFileInstance::LockFileInstance(const QString& name) : name_(name) {}
 
 bool LockFileInstance::anotherIsRunning() {
   if (decided_) return another_;
   decided_ = true;
   const RuntimeFolder folder = runtimeFolder();
-  const QString path = folder.path + u'/' + name_;
+  const QString path = folder.file(name_);
   if (folder.status == RuntimeFolder::Status::NotOwn) {
     problem_ = {Problem::Kind::FolderNotOwn, folder.path};
     return false;

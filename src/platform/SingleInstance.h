@@ -22,16 +22,15 @@ struct RuntimeFolder {
   QString path;
   Status status = Status::Usable;
   bool usable() const { return status == Status::Usable; }
+  // The path of the file `name` in the folder.
+  QString file(const QString& name) const { return path + u'/' + name; }
 };
 // Looks at the folder, making it when it is the temporary folder's and
 // missing.
 RuntimeFolder runtimeFolder();
 
-// The path of the file `name` in runtimeFolder().
-QString runtimeFile(const QString& name);
-
 // Whether another instance of the program runs: the first instance holds a
-// lock file (runtimeFile) for its whole life.
+// lock file in runtimeFolder() for its whole life.
 class ISingleInstance {
  public:
   // Why the lock was not taken though no other instance holds it; the

@@ -2,6 +2,7 @@
 
 #include "FocusFrame.h"
 #include "VbColor.h"
+#include "VirtualKeys.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -31,8 +32,7 @@ void AmostraCor::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void AmostraCor::keyPressEvent(QKeyEvent* event) {
-  const bool aperta = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  if (!aperta || event->isAutoRepeat() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) != 0) {
+  if (event->isAutoRepeat() || !vk::ehTeclaBotao(vk::keyCode(*event), vk::shiftState(*event))) {
     QFrame::keyPressEvent(event);
     return;
   }

@@ -110,7 +110,7 @@ void CBuscasAnteriores::m_picFundo_LostFocus() {
 }
 
 void CBuscasAnteriores::m_picFundo_KeyDown(int KeyCode, int Shift) {
-  if (Shift < 2 && (KeyCode == vk::Space || KeyCode == vk::Enter)) selecionaLinha(m_linhaFoco);
+  if (vk::ehTeclaBotao(KeyCode, Shift)) selecionaLinha(m_linhaFoco);
 }
 
 void CBuscasAnteriores::imprimeTitulo(const QString& titulo) {

@@ -119,19 +119,16 @@ void CEscolheLetra::DesenhaLetras() {
   DrawingSurface& composto = backBuffer_->surface();
   composto.Cls();
   composto.PaintPicture(bmpNormal_, 0, 0);
-  if (EhLetra(selecionada_)) {
-    const QRect celula = Celula(selecionada_);
-    composto.PaintPicture(bmpSelecionado_, celula.x(), celula.y(), celula);
-  }
-  if (EhLetra(destaqueLetra_)) {
-    ultimoDestaque_ = destaqueLetra_;
-    const QRect celula = Celula(destaqueLetra_);
-    composto.PaintPicture(bmpDestaque_, celula.x(), celula.y(), celula);
-  }
-  if (m_PictureBox->hasFocus() && EhLetra(letraTeclado_)) {
-    const QRect celula = Celula(letraTeclado_);
-    composto.PaintPicture(bmpDestaque_, celula.x(), celula.y(), celula);
-  }
+  // The letter's cell from `imagem`, when it is a letter.
+  const auto pintaCelula = [&composto](QChar letra, const QImage& imagem) {
+    if (!EhLetra(letra)) return;
+    const QRect celula = Celula(letra);
+    composto.PaintPicture(imagem, celula.x(), celula.y(), celula);
+  };
+  pintaCelula(selecionada_, bmpSelecionado_);
+  if (EhLetra(destaqueLetra_)) ultimoDestaque_ = destaqueLetra_;
+  pintaCelula(destaqueLetra_, bmpDestaque_);
+  if (m_PictureBox->hasFocus()) pintaCelula(letraTeclado_, bmpDestaque_);
   m_PictureBox->surface().PaintPicture(composto.image(), 0, 0);
   m_PictureBox->Refresh();
 }

@@ -50,7 +50,7 @@ TEST_F(ShowRequestsTest, ALaterCopysRequestReachesTheRunningOne) {
 }
 
 TEST_F(ShowRequestsTest, TheSocketACopyThatDiedLeftIsTakenOver) {
-  ASSERT_TRUE(deixaSocketMorto(runtimeFile(QStringLiteral("minivocabra.socket"))));
+  ASSERT_TRUE(deixaSocketMorto(runtimeFolder().file(QStringLiteral("minivocabra.socket"))));
   ShowRequests emExecucao;
   ASSERT_TRUE(emExecucao.listen());
   QSignalSpy pedidos(&emExecucao, &ShowRequests::ShowRequested);
@@ -61,7 +61,7 @@ TEST_F(ShowRequestsTest, TheSocketACopyThatDiedLeftIsTakenOver) {
 // A copy that holds the lock but never listens (one still starting that
 // then failed) lets the later copy end once its limit has passed.
 TEST_F(ShowRequestsTest, WithNobodyListeningTheRequestFailsAtItsLimit) {
-  ASSERT_TRUE(deixaSocketMorto(runtimeFile(QStringLiteral("minivocabra.socket"))));
+  ASSERT_TRUE(deixaSocketMorto(runtimeFolder().file(QStringLiteral("minivocabra.socket"))));
   EXPECT_FALSE(ShowRequests().askToShow(200ms));
 }
 
@@ -71,7 +71,8 @@ TEST_F(ShowRequestsTest, OnlyTheUserMayConnect) {
   ASSERT_TRUE(emExecucao.listen());
   const QFile::Permissions outros = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
                                     QFile::WriteOther | QFile::ExeOther;
-  EXPECT_EQ(QFile::permissions(runtimeFile(QStringLiteral("minivocabra.socket"))) & outros, QFile::Permissions());
+  const QString socket = runtimeFolder().file(QStringLiteral("minivocabra.socket"));
+  EXPECT_EQ(QFile::permissions(socket) & outros, QFile::Permissions());
 }
 
 // Without a runtime folder the files go to a folder of the user's own in
@@ -83,7 +84,7 @@ TEST(RuntimeFile, WithoutARuntimeFolderEachUserHasAPrivateFolder) {
   QTemporaryDir temporaria;
   qunsetenv("XDG_RUNTIME_DIR");
   qputenv("TMPDIR", temporaria.path().toUtf8());
-  const QString arquivo = runtimeFile(QStringLiteral("minivocabra.lock"));
+  const QString arquivo = runtimeFolder().file(QStringLiteral("minivocabra.lock"));
   qputenv("XDG_RUNTIME_DIR", antes);
   qputenv("TMPDIR", tmpAntes);
   const QFileInfo pasta(QFileInfo(arquivo).absolutePath());

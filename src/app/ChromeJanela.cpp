@@ -10,6 +10,11 @@
 namespace {
 
 const QString kSelecionado = QStringLiteral("selecionado");
+
+// The maximise button's picture: restore on a maximised window.
+QString figuraMaximizar(bool maximizada) {
+  return maximizada ? QStringLiteral("BTNRESTAURAR") : QStringLiteral("BTNMAXIMIZAR");
+}
 const QString kSufixoHover = QStringLiteral("SELECIONADO");
 
 void botao(ImageControl& imagem, const char* nome, const char* bitmap, int left, int top, int width, int height) {
@@ -61,18 +66,26 @@ void ChromeJanela::defineDicas() {
 }
 
 void ChromeJanela::liga() {
-  ligaBotao(btAnterior, &ChromeJanela::btAnterior_MouseUp);
-  ligaBotao(btProximo, &ChromeJanela::btProximo_MouseUp);
-  ligaBotao(btCasa, &ChromeJanela::btCasa_MouseUp);
-  ligaBotao(imgPrinter, &ChromeJanela::imgPrinter_MouseUp);
-  ligaBotao(imgNota, &ChromeJanela::imgNota_MouseUp);
-  ligaBotao(imgMin, &ChromeJanela::imgMin_MouseUp);
-  ligaBotao(imgMax, &ChromeJanela::imgMax_MouseUp);
-  ligaBotao(imgClose, &ChromeJanela::imgClose_MouseUp);
-  ligaBotao(imgArquivo, &ChromeJanela::imgArquivo_MouseUp);
-  ligaBotao(imgAjuda, &ChromeJanela::imgAjuda_MouseUp);
+  const auto emite = [this](void (ChromeJanela::*sinal)()) { return [this, sinal] { emit(this->*sinal)(); }; };
+  ligaBotao(btAnterior, emite(&ChromeJanela::btAnterior_MouseUp));
+  ligaBotao(btProximo, emite(&ChromeJanela::btProximo_MouseUp));
+  ligaBotao(btCasa, emite(&ChromeJanela::btCasa_MouseUp));
+  ligaBotao(imgPrinter, emite(&ChromeJanela::imgPrinter_MouseUp));
+  ligaBotao(imgNota, emite(&ChromeJanela::imgNota_MouseUp));
+  ligaBotao(imgMin, emite(&ChromeJanela::imgMin_MouseUp));
+  ligaBotao(imgMax, emite(&ChromeJanela::imgMax_MouseUp), false);
+  ligaBotao(imgClose, emite(&ChromeJanela::imgClose_MouseUp));
+  ligaBotao(imgArquivo, emite(&ChromeJanela::imgArquivo_MouseUp), false);
+  ligaBotao(imgAjuda, emite(&ChromeJanela::imgAjuda_MouseUp), false);
   connect(&imgMax, &VbControl::MouseDown, this, [this] { imgMax.loadPicture(bitmapMaximizar()); });
-  for (int i = 0; i < 3; ++i) ligaVisual(i);
+  // A display-model button first tells which model button the pointer is
+  // over, then is marked as the others are; a press on it does nothing.
+  for (int i = 0; i < 3; ++i) {
+    ImageControl& botao = btVisual[static_cast<std::size_t>(i)];
+    connect(&botao, &VbControl::MouseMove, this,
+            [this, i] { m_dep.usandoBotoes(static_cast<std::int16_t>(i + 1)); });
+    ligaBotao(botao, [this, i] { emit btVisual_MouseUp(i); }, false);
+  }
   // The window system moves or resizes the window once a press has become
   // a drag, so that clicks (the double-click too) stay the window's own; it
   // takes the window from where the pointer is then, the drag distance on
@@ -87,38 +100,19 @@ void ChromeJanela::liga() {
 }
 
 // Every skinned button: a move over it marks it, a press clears the skins
-// (imgMax's press is its own), a release inside raises `solto`. It is a stop
-// of the Tab key, where Space and Enter raise `solto` too.
-void ChromeJanela::ligaBotao(ImageControl& botao, void (ChromeJanela::*solto)()) {
+// when `pressaoDesmarca`, a release inside runs `solto`. It is a stop of
+// the Tab key, where Space and Enter run `solto` too.
+void ChromeJanela::ligaBotao(ImageControl& botao, const std::function<void()>& solto, bool pressaoDesmarca) {
   botao.setMouseIcon(&m_ponteiroBotao);
   botao.setFocusPolicy(Qt::TabFocus);
-  connect(&botao, &VbControl::KeyDown, this, [this, solto](int KeyCode, int Shift) {
-    if (vk::ehTeclaBotao(KeyCode, Shift)) emit(this->*solto)();
+  connect(&botao, &VbControl::KeyDown, this, [solto](int KeyCode, int Shift) {
+    if (vk::ehTeclaBotao(KeyCode, Shift)) solto();
   });
   connect(&botao, &VbControl::MouseMove, this,
           [this, &botao](int Button, int, double, double) { MarcarBotao(&botao, static_cast<std::int16_t>(Button)); });
-  if (&botao != &imgMax && &botao != &imgArquivo && &botao != &imgAjuda)
-    connect(&botao, &VbControl::MouseDown, this, [this] { DesmarcarBotoes(nullptr); });
-  connect(&botao, &VbControl::MouseUp, this, [this, &botao, solto](int, int, double X, double Y) {
-    if (soltouDentro(botao, X, Y)) emit(this->*solto)();
-  });
-}
-
-// A display-model button: as the others, but a move over it first tells
-// which model button the pointer is over, and a press does nothing.
-void ChromeJanela::ligaVisual(int indice) {
-  ImageControl& botao = btVisual[static_cast<std::size_t>(indice)];
-  botao.setMouseIcon(&m_ponteiroBotao);
-  botao.setFocusPolicy(Qt::TabFocus);
-  connect(&botao, &VbControl::KeyDown, this, [this, indice](int KeyCode, int Shift) {
-    if (vk::ehTeclaBotao(KeyCode, Shift)) emit btVisual_MouseUp(indice);
-  });
-  connect(&botao, &VbControl::MouseMove, this, [this, &botao, indice](int Button, int, double, double) {
-    m_dep.usandoBotoes(static_cast<std::int16_t>(indice + 1));
-    MarcarBotao(&botao, static_cast<std::int16_t>(Button));
-  });
-  connect(&botao, &VbControl::MouseUp, this, [this, &botao, indice](int, int, double X, double Y) {
-    if (soltouDentro(botao, X, Y)) emit btVisual_MouseUp(indice);
+  if (pressaoDesmarca) connect(&botao, &VbControl::MouseDown, this, [this] { DesmarcarBotoes(nullptr); });
+  connect(&botao, &VbControl::MouseUp, this, [&botao, solto](int, int, double X, double Y) {
+    if (soltouDentro(botao, X, Y)) solto();
   });
 }
 
@@ -126,9 +120,7 @@ bool ChromeJanela::soltouDentro(const ImageControl& controle, double X, double Y
   return X >= 0 && X <= controle.toScaleX(controle.width()) && Y >= 0 && Y <= controle.toScaleY(controle.height());
 }
 
-QString ChromeJanela::bitmapMaximizar() const {
-  return m_dep.maximizada() ? QStringLiteral("BTNRESTAURAR") : QStringLiteral("BTNMAXIMIZAR");
-}
+QString ChromeJanela::bitmapMaximizar() const { return figuraMaximizar(m_dep.maximizada()); }
 
 void ChromeJanela::atualizaBotoesVisual() {
   for (std::int16_t n = 1; n <= 3; ++n) btVisual[static_cast<std::size_t>(n - 1)].loadPicture(m_dep.nomeVisual(n));
@@ -173,7 +165,7 @@ void ChromeJanela::DesmarcarBotoes(ImageControl* btnNaoDesmarcar) {
 }
 
 void ChromeJanela::mostraMaximizada(bool maximizada) {
-  imgMax.loadPicture(maximizada ? QStringLiteral("BTNRESTAURAR") : QStringLiteral("BTNMAXIMIZAR"));
+  imgMax.loadPicture(figuraMaximizar(maximizada));
 }
 
 void ChromeJanela::mostraBarraVerbete(bool visivel) {

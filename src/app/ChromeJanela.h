@@ -135,8 +135,7 @@ class ChromeJanela final : public QObject {
  private:
   void criaControles();
   void defineDicas();
-  void ligaBotao(ImageControl& botao, void (ChromeJanela::*solto)());
-  void ligaVisual(int indice);
+  void ligaBotao(ImageControl& botao, const std::function<void()>& solto, bool pressaoDesmarca = true);
   // A release at X, Y (twips) inside the control, its far edges included.
   static bool soltouDentro(const ImageControl& controle, double X, double Y);
   // Gives `btn` its hover skin and clears every other one, unless a mouse

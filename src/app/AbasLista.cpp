@@ -2,6 +2,7 @@
 // names.
 #include "AbasLista.h"
 
+#include "CoresJanela.h"
 #include "VirtualKeys.h"
 
 #include <QFont>
@@ -10,9 +11,6 @@
 
 namespace {
 
-const QColor kCorPainel(223, 230, 242);
-const QColor kCorMoldura(140, 162, 199);
-const QColor kCorTexto(0x1C, 0x40, 0x75);
 constexpr int kTopoSelecionada = 3;
 constexpr int kTopoOutra = 7;
 
@@ -30,14 +28,14 @@ QFont fonteQueCabe(const QString& texto, int largura, bool negrito) {
 void desenhaAba(QPainter& pintor, const QRect& aba, const QString& texto, bool selecionada, int fundo) {
   const QRect corpo(aba.left(), selecionada ? kTopoSelecionada : kTopoOutra, aba.width(),
                     fundo - (selecionada ? kTopoSelecionada : kTopoOutra) + 1);
-  pintor.fillRect(corpo, selecionada ? QColor(Qt::white) : kCorPainel);
-  pintor.setPen(kCorMoldura);
+  pintor.fillRect(corpo, selecionada ? QColor(Qt::white) : coresJanela::painel);
+  pintor.setPen(coresJanela::moldura);
   pintor.drawLine(corpo.topLeft(), corpo.topRight());
   pintor.drawLine(corpo.topLeft(), corpo.bottomLeft());
   pintor.drawLine(corpo.topRight(), corpo.bottomRight());
   if (!selecionada) pintor.drawLine(corpo.bottomLeft(), corpo.bottomRight());
   pintor.setFont(fonteQueCabe(texto, aba.width(), selecionada));
-  pintor.setPen(kCorTexto);
+  pintor.setPen(coresJanela::texto);
   pintor.drawText(corpo, Qt::AlignCenter, texto);
 }
 
@@ -47,7 +45,7 @@ void desenhaAba(QPainter& pintor, const QRect& aba, const QString& texto, bool s
 // line.
 QPixmap desenha(int selecionada, QSize tamanho, int divisa) {
   QPixmap imagem(tamanho);
-  imagem.fill(kCorPainel);
+  imagem.fill(coresJanela::painel);
   QPainter pintor(&imagem);
   const int fundo = tamanho.height() - 1;
   const std::array<QRect, 2> abas = {QRect(0, 0, divisa, tamanho.height()),

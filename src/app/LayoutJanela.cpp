@@ -1,6 +1,7 @@
 #include "LayoutJanela.h"
 
 #include "ChromeJanela.h"
+#include "CoresJanela.h"
 #include "ResourceImages.h"
 
 #include <QPainter>
@@ -10,8 +11,6 @@
 
 namespace {
 
-const QColor kCorMoldura(140, 162, 199);
-const QColor kCorSeparador(221, 221, 216);
 constexpr int kFolgaGrip = 4;  // pixels between the maker's name and the grip
 
 }  // namespace
@@ -94,11 +93,11 @@ void LayoutJanela::desenhaForm(int W, int H, const Situacao& situacao) {
   const int baseSeparadores = m_dep.controles.imgFundo[1]->y();
   m_pinturaForm = QPicture();
   QPainter pintor(&m_pinturaForm);
-  pintor.setPen(QPen(kCorMoldura, 3));
+  pintor.setPen(QPen(coresJanela::moldura, 3));
   pintor.drawRect(0, 0, W - 1, H - 1);
   pintor.drawLine(0, 2, W - 1, 2);
-  if (situacao.semVerbete) pintor.fillRect(QRect(QPoint(390, 2), QPoint(W - 1, 40)), kCorMoldura);
-  pintor.setPen(QPen(kCorSeparador, 1));
+  if (situacao.semVerbete) pintor.fillRect(QRect(QPoint(390, 2), QPoint(W - 1, 40)), coresJanela::moldura);
+  pintor.setPen(QPen(coresJanela::separador, 1));
   pintor.drawLine(5, 200, 5, baseSeparadores);
   pintor.drawLine(259, 200, 259, baseSeparadores);
   pintor.fillRect(QRect(QPoint(6, P + 45), QPoint(258, P + 111)), Qt::white);

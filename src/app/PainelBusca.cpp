@@ -4,6 +4,7 @@
 // results list and their description in words.
 #include "PainelBusca.h"
 
+#include "CoresJanela.h"
 #include "ResourceStrings.h"
 #include "VirtualKeys.h"
 
@@ -17,7 +18,6 @@ namespace {
 constexpr int kTopoAvancado = 180;
 constexpr int kTopoFiltros = 285;
 constexpr int kTopoFechado = 100;
-const QColor kCorPainel(223, 230, 242);
 
 struct Filtro {
   const char16_t* titulo;
@@ -45,13 +45,13 @@ void rotulo(QLabel& label, const QString& texto, const QRect& lugar) {
 // A picture that reads as a link: the text, in the panel's blue.
 QPixmap textoImagem(const QString& texto, int width, int height) {
   QPixmap imagem(width, height);
-  imagem.fill(kCorPainel);
+  imagem.fill(coresJanela::painel);
   QPainter pintor(&imagem);
   QFont fonte(QStringLiteral("Verdana"));
   fonte.setPixelSize(11);
   fonte.setUnderline(true);
   pintor.setFont(fonte);
-  pintor.setPen(QColor(0x1C, 0x40, 0x75));
+  pintor.setPen(coresJanela::texto);
   pintor.drawText(imagem.rect(), Qt::AlignCenter, texto);
   return imagem;
 }

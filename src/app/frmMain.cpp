@@ -11,6 +11,7 @@
 #include "CList.h"
 #include "CNotas.h"
 #include "ChromeJanela.h"
+#include "CoresJanela.h"
 #include "ExecutorBusca.h"
 #include "FocoJanela.h"
 #include "LayoutJanela.h"
@@ -45,9 +46,9 @@ void desenhaAviso(PictureBox& caixa, const QString& texto) {
 // A background piece: the panel's colour inside a thin frame.
 void fundo(ImageControl& peca, int left, int top, int width, int height) {
   QPixmap imagem(width, height);
-  imagem.fill(QColor(223, 230, 242));
+  imagem.fill(coresJanela::painel);
   QPainter pintor(&imagem);
-  pintor.setPen(QColor(221, 221, 216));
+  pintor.setPen(coresJanela::separador);
   pintor.drawRect(0, 0, width - 1, height - 1);
   pintor.end();
   peca.setGeometry(left, top, width, height);
